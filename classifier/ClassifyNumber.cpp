@@ -1,0 +1,38 @@
+#include "ClassifyNumber.h"
+
+#include "SearchDivisor.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr ExtendedReal SmallValueLimit = 4;
+constexpr ExtendedReal Half = 0.5L;
+// The ExtendedReals nearest to 1/3 and 1/5, both slightly above: with truncation they give
+// the exact quotient of every multiple of 3 or 5 below 2^64.
+constexpr ExtendedReal Third = 0xAAAAAAAAAAAAAAABp-65L;
+constexpr ExtendedReal Fifth = 0xCCCCCCCCCCCCCCCDp-66L;
+
+bool IsMultipleOf(ExtendedReal x, ExtendedReal divisor, ExtendedReal reciprocal)
+{
+    const ExtendedReal q = std::trunc(x * reciprocal);
+    return q * divisor == x;
+}
+
+} // namespace
+
+Classification ClassifyNumber(ExtendedReal x)
+{
+    if (x < 2 || std::trunc(x) != x) {
+        return {Primality::Neither, 0};
+    }
+    if (x < SmallValueLimit || x == 5 || x == 7) {
+        return {Primality::Prime, 0};
+    }
+    if (IsMultipleOf(x, 2, Half) || IsMultipleOf(x, 3, Third) || IsMultipleOf(x, 5, Fifth)) {
+        return {Primality::Composite, 0};
+    }
+    Classification result;
+    result.Outcome = SearchDivisor(x, result.FirstFactor) ? Primality::Prime : Primality::Composite;
+    return result;
+}

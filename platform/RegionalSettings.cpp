@@ -1,0 +1,46 @@
+#include "RegionalSettings.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+namespace {
+
+constexpr const char* DefaultDecimalSeparator = ".";
+
+// The first UTF-8 encoded character of text.
+std::string FirstCharacter(const std::string& text)
+{
+    if (text.empty()) {
+        return text;
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    size_t length = 1;
+    if (lead >= 0xF0) {
+        length = 4;
+    } else if (lead >= 0xE0) {
+        length = 3;
+    } else if (lead >= 0xC0) {
+        length = 2;
+    }
+    return text.substr(0, length);
+}
+
+} // namespace
+
+std::string ReadDecimalSeparator(const char* localeName)
+{
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) {
+        return DefaultDecimalSeparator;
+    }
+    const std::string separator = FirstCharacter(nl_langinfo_l(RADIXCHAR, locale));
+    freelocale(locale);
+    return separator.empty() ? DefaultDecimalSeparator : separator;
+}
+
+RegionalSettings ReadRegionalSettings()
+{
+    RegionalSettings settings;
+    settings.DecimalSeparator = ReadDecimalSeparator();
+    return settings;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The parts of the system's default regional settings that the program uses, read once at
+// start-up.
+struct RegionalSettings {
+    // One character, UTF-8.
+    std::string DecimalSeparator = ".";
+};
+
+// localeName "" means the locale that LC_ALL, LC_NUMERIC or LANG names. Falls back to "."
+// when that locale cannot be loaded.
+std::string ReadDecimalSeparator(const char* localeName = "");
+
+RegionalSettings ReadRegionalSettings();

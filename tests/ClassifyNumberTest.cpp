@@ -1,0 +1,77 @@
+#include "ClassifyNumber.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct Case {
+    ExtendedReal x;
+    Primality outcome;
+    ExtendedReal firstFactor;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << "x = " << static_cast<double>(c.x);
+}
+
+constexpr ExtendedReal TwoTo64 = 18446744073709551616.0L;
+
+class ClassifyNumberTable : public testing::TestWithParam<Case> {};
+
+TEST_P(ClassifyNumberTable, GivesOutcomeAndFirstFactor)
+{
+    const Case& c = GetParam();
+    const Classification result = ClassifyNumber(c.x);
+    EXPECT_EQ(result.Outcome, c.outcome) << c;
+    EXPECT_EQ(result.FirstFactor, c.firstFactor) << c;
+    EXPECT_EQ(result.IsPrime(), c.outcome == Primality::Prime) << c;
+}
+
+// Not a whole number of at least 2: neither prime nor composite.
+INSTANTIATE_TEST_SUITE_P(OutsideTheWholeNumbers, ClassifyNumberTable,
+                         testing::Values(Case{1, Primality::Neither, 0},
+                                         Case{0, Primality::Neither, 0},
+                                         Case{-0.0L, Primality::Neither, 0},
+                                         Case{-7, Primality::Neither, 0},
+                                         Case{2.5L, Primality::Neither, 0},
+                                         Case{3.9L, Primality::Neither, 0},
+                                         Case{4.5L, Primality::Neither, 0},
+                                         Case{10.5L, Primality::Neither, 0},
+                                         Case{4611686018427387904.5L, Primality::Neither, 0}));
+
+INSTANTIATE_TEST_SUITE_P(SmallValuesAndFactorsTwoThreeFive, ClassifyNumberTable,
+                         testing::Values(Case{2, Primality::Prime, 0},
+                                         Case{3, Primality::Prime, 0},
+                                         Case{4, Primality::Composite, 0},
+                                         Case{5, Primality::Prime, 0},
+                                         Case{7, Primality::Prime, 0},
+                                         Case{9, Primality::Composite, 0},
+                                         Case{21, Primality::Composite, 0},
+                                         Case{25, Primality::Composite, 0},
+                                         Case{35, Primality::Composite, 0},
+                                         // Largest multiples of 2, 3 and 5 below 2^64.
+                                         Case{TwoTo64 - 2, Primality::Composite, 0},
+                                         Case{TwoTo64 - 1, Primality::Composite, 0},
+                                         Case{TwoTo64 - 6, Primality::Composite, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TrialDivision, ClassifyNumberTable,
+    testing::Values(Case{11, Primality::Prime, 0}, Case{13, Primality::Prime, 0},
+                    Case{29, Primality::Prime, 0}, Case{49, Primality::Composite, 7},
+                    Case{77, Primality::Composite, 7}, Case{91, Primality::Composite, 7},
+                    Case{121, Primality::Composite, 11}, Case{143, Primality::Composite, 11},
+                    Case{TwoTo64 - 9, Primality::Composite, 7},
+                    // Factors met in the last round that runs.
+                    Case{1048571.0L * 1048573.0L, Primality::Composite, 1048571},
+                    Case{65537.0L * 65539.0L, Primality::Composite, 65537},
+                    Case{4294967291.0L * 4294967291.0L, Primality::Composite, 4294967291.0L}));
+
+// Everything from 2^64 up is even in ExtendedReal.
+INSTANTIATE_TEST_SUITE_P(FromTwoTo64Up, ClassifyNumberTable,
+                         testing::Values(Case{TwoTo64, Primality::Composite, 0},
+                                         Case{TwoTo64 + 2, Primality::Composite, 0},
+                                         Case{1e30L, Primality::Composite, 0}));
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "ConversionError.h"
+#include "ParseNumber.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct Accepted {
+    std::string text;
+    std::string separator;
+    ExtendedReal value;
+};
+
+class ParseNumberAccepts : public testing::TestWithParam<Accepted> {};
+
+TEST_P(ParseNumberAccepts, GivesTheExactValue)
+{
+    const Accepted& c = GetParam();
+    const ExtendedReal value = ParseNumber(c.text, c.separator);
+    EXPECT_EQ(value, c.value) << "'" << c.text << "'";
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << "'" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, ParseNumberAccepts,
+    testing::Values(Accepted{"97", ".", 97}, Accepted{"  97   ", ".", 97},
+                    Accepted{"+97", ".", 97}, Accepted{"-97", ".", -97},
+                    Accepted{"-0", ".", -0.0L}, Accepted{"2.5", ".", 2.5L},
+                    Accepted{"2,5", ",", 2.5L}, Accepted{".", ".", 0}, Accepted{",", ",", 0},
+                    Accepted{"-.", ".", -0.0L}, Accepted{"7.", ".", 7}, Accepted{".25", ".", 0.25L},
+                    Accepted{"5e", ".", 5}, Accepted{"5E+", ".", 5}, Accepted{"1e3", ".", 1000},
+                    Accepted{"1E-3", ".", 1e-3L}, Accepted{"1,5e2", ",", 150},
+                    Accepted{"1e0000000003", ".", 1000}, Accepted{"1e0500", ".", 1e500L},
+                    // A multi-byte separator, as some locales have.
+                    Accepted{"3\u066b5", "\u066b", 3.5L}));
+
+INSTANTIATE_TEST_SUITE_P(
+    RangeAndExactness, ParseNumberAccepts,
+    testing::Values(Accepted{"18446744073709551615", ".", 18446744073709551615.0L},
+                    // Not exact in a double.
+                    Accepted{"9007199254740993", ".", 9007199254740993.0L},
+                    Accepted{"1e499", ".", 1e499L}, Accepted{"1e500", ".", 1e500L},
+                    Accepted{"1e4932", ".", 1e4932L},
+                    Accepted{"0.1", ".", 0.1L}, Accepted{"1e-4999", ".", 0}));
+
+TEST(ParseNumber, TurnsATinyValueIntoASubnormal)
+{
+    const ExtendedReal value = ParseNumber("1e-4950", ".");
+    EXPECT_EQ(std::fpclassify(value), FP_SUBNORMAL);
+    EXPECT_EQ(value, 1e-4950L);
+}
+
+struct Rejected {
+    std::string text;
+    std::string separator;
+};
+
+class ParseNumberRejects : public testing::TestWithParam<Rejected> {};
+
+TEST_P(ParseNumberRejects, NamingTheTextAsTyped)
+{
+    const Rejected& c = GetParam();
+    try {
+        ParseNumber(c.text, c.separator);
+        FAIL() << "accepted '" << c.text << "'";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "'" + c.text + "' is not a valid floating point value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, ParseNumberRejects,
+    testing::Values(Rejected{"abc", "."}, Rejected{"", "."}, Rejected{"    ", "."},
+                    Rejected{"9 7", "."}, Rejected{" 9 7 ", "."}, Rejected{"7,0", "."},
+                    Rejected{"7.0", ","}, Rejected{"1,000", "."}, Rejected{"1.000.000", ","},
+                    Rejected{"1.2.3", "."}, Rejected{"\t97", "."}, Rejected{"97\t", "."},
+                    Rejected{"--5", "."}, Rejected{"+-5", "."}, Rejected{"+", "."},
+                    Rejected{"e5", "."}, Rejected{"1e+-5", "."}, Rejected{"1 e5", "."},
+                    Rejected{"0x10", "."}, Rejected{"inf", "."}, Rejected{"Infinity", "."},
+                    Rejected{"nan", "."},
+                    Rejected{"\uff19\uff17", "."}));
+
+// Exponent digits are read only until their value reaches 500; values beyond the range of
+// ExtendedReal are refused.
+INSTANTIATE_TEST_SUITE_P(Range, ParseNumberRejects,
+                         testing::Values(Rejected{"1e5000", "."}, Rejected{"1e-5000000", "."},
+                                         Rejected{"1e4999", "."}, Rejected{"1e4933", "."},
+                                         Rejected{"-1e4933", "."}));
+
+} // namespace
