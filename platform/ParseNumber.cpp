@@ -12,7 +12,10 @@ namespace {
 
 constexpr int ExponentReadLimit = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 class Reader {
 public:

@@ -42,5 +42,6 @@ RegionalSettings ReadRegionalSettings()
 {
     RegionalSettings settings;
     settings.DecimalSeparator = ReadDecimalSeparator();
+    settings.Time = ReadTimeFormat();
     return settings;
 }

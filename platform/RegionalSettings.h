@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TimeFormat.h"
+
 #include <string>
 
 // The parts of the system's default regional settings that the program uses, read once at
@@ -7,6 +9,7 @@
 struct RegionalSettings {
     // One character, UTF-8.
     std::string DecimalSeparator = ".";
+    TimeFormat Time;
 };
 
 // localeName "" means the locale that LC_ALL, LC_NUMERIC or LANG names. Falls back to "."

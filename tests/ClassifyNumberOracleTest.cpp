@@ -12,7 +12,10 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
-u64 MultiplyModulo(u64 a, u64 b, u64 m) { return static_cast<u64>(u128(a) * b % m); }
+u64 MultiplyModulo(u64 a, u64 b, u64 m)
+{
+    return static_cast<u64>(u128(a) * b % m);
+}
 
 u64 PowerModulo(u64 base, u64 exponent, u64 m)
 {

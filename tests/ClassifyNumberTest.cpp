@@ -30,23 +30,18 @@ TEST_P(ClassifyNumberTable, GivesOutcomeAndFirstFactor)
 }
 
 // Not a whole number of at least 2: neither prime nor composite.
-INSTANTIATE_TEST_SUITE_P(OutsideTheWholeNumbers, ClassifyNumberTable,
-                         testing::Values(Case{1, Primality::Neither, 0},
-                                         Case{0, Primality::Neither, 0},
-                                         Case{-0.0L, Primality::Neither, 0},
-                                         Case{-7, Primality::Neither, 0},
-                                         Case{2.5L, Primality::Neither, 0},
-                                         Case{3.9L, Primality::Neither, 0},
-                                         Case{4.5L, Primality::Neither, 0},
-                                         Case{10.5L, Primality::Neither, 0},
-                                         Case{4611686018427387904.5L, Primality::Neither, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheWholeNumbers, ClassifyNumberTable,
+    testing::Values(Case{1, Primality::Neither, 0}, Case{0, Primality::Neither, 0},
+                    Case{-0.0L, Primality::Neither, 0}, Case{-7, Primality::Neither, 0},
+                    Case{2.5L, Primality::Neither, 0}, Case{3.9L, Primality::Neither, 0},
+                    Case{4.5L, Primality::Neither, 0}, Case{10.5L, Primality::Neither, 0},
+                    Case{4611686018427387904.5L, Primality::Neither, 0}));
 
 INSTANTIATE_TEST_SUITE_P(SmallValuesAndFactorsTwoThreeFive, ClassifyNumberTable,
-                         testing::Values(Case{2, Primality::Prime, 0},
-                                         Case{3, Primality::Prime, 0},
+                         testing::Values(Case{2, Primality::Prime, 0}, Case{3, Primality::Prime, 0},
                                          Case{4, Primality::Composite, 0},
-                                         Case{5, Primality::Prime, 0},
-                                         Case{7, Primality::Prime, 0},
+                                         Case{5, Primality::Prime, 0}, Case{7, Primality::Prime, 0},
                                          Case{9, Primality::Composite, 0},
                                          Case{21, Primality::Composite, 0},
                                          Case{25, Primality::Composite, 0},

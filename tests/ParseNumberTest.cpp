@@ -1,5 +1,6 @@
-#include "ConversionError.h"
 #include "ParseNumber.h"
+
+#include "ConversionError.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,14 +26,14 @@ TEST_P(ParseNumberAccepts, GivesTheExactValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ParseNumberAccepts,
-    testing::Values(Accepted{"97", ".", 97}, Accepted{"  97   ", ".", 97},
-                    Accepted{"+97", ".", 97}, Accepted{"-97", ".", -97},
-                    Accepted{"-0", ".", -0.0L}, Accepted{"2.5", ".", 2.5L},
-                    Accepted{"2,5", ",", 2.5L}, Accepted{".", ".", 0}, Accepted{",", ",", 0},
-                    Accepted{"-.", ".", -0.0L}, Accepted{"7.", ".", 7}, Accepted{".25", ".", 0.25L},
-                    Accepted{"5e", ".", 5}, Accepted{"5E+", ".", 5}, Accepted{"1e3", ".", 1000},
-                    Accepted{"1E-3", ".", 1e-3L}, Accepted{"1,5e2", ",", 150},
-                    Accepted{"1e0000000003", ".", 1000}, Accepted{"1e0500", ".", 1e500L},
+    testing::Values(Accepted{"97", ".", 97}, Accepted{"  97   ", ".", 97}, Accepted{"+97", ".", 97},
+                    Accepted{"-97", ".", -97}, Accepted{"-0", ".", -0.0L},
+                    Accepted{"2.5", ".", 2.5L}, Accepted{"2,5", ",", 2.5L}, Accepted{".", ".", 0},
+                    Accepted{",", ",", 0}, Accepted{"-.", ".", -0.0L}, Accepted{"7.", ".", 7},
+                    Accepted{".25", ".", 0.25L}, Accepted{"5e", ".", 5}, Accepted{"5E+", ".", 5},
+                    Accepted{"1e3", ".", 1000}, Accepted{"1E-3", ".", 1e-3L},
+                    Accepted{"1,5e2", ",", 150}, Accepted{"1e0000000003", ".", 1000},
+                    Accepted{"1e0500", ".", 1e500L},
                     // A multi-byte separator, as some locales have.
                     Accepted{"3\u066b5", "\u066b", 3.5L}));
 
@@ -42,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Not exact in a double.
                     Accepted{"9007199254740993", ".", 9007199254740993.0L},
                     Accepted{"1e499", ".", 1e499L}, Accepted{"1e500", ".", 1e500L},
-                    Accepted{"1e4932", ".", 1e4932L},
-                    Accepted{"0.1", ".", 0.1L}, Accepted{"1e-4999", ".", 0}));
+                    Accepted{"1e4932", ".", 1e4932L}, Accepted{"0.1", ".", 0.1L},
+                    Accepted{"1e-4999", ".", 0}));
 
 TEST(ParseNumber, TurnsATinyValueIntoASubnormal)
 {
@@ -80,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Rejected{"--5", "."}, Rejected{"+-5", "."}, Rejected{"+", "."},
                     Rejected{"e5", "."}, Rejected{"1e+-5", "."}, Rejected{"1 e5", "."},
                     Rejected{"0x10", "."}, Rejected{"inf", "."}, Rejected{"Infinity", "."},
-                    Rejected{"nan", "."},
-                    Rejected{"\uff19\uff17", "."}));
+                    Rejected{"nan", "."}, Rejected{"\uff19\uff17", "."}));
 
 // Exponent digits are read only until their value reaches 500; values beyond the range of
 // ExtendedReal are refused.

@@ -1,5 +1,7 @@
 #include "RegionalSettings.h"
 
+#include "TimePrinters.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -23,9 +25,15 @@ TEST(ReadRegionalSettings, ReadsTheLocaleTheEnvironmentNames)
     const char* saved = std::getenv("LC_ALL");
     const std::string previous = saved ? saved : "";
     setenv("LC_ALL", "it_IT.UTF-8", 1);
-    EXPECT_EQ(ReadRegionalSettings().DecimalSeparator, ",");
+    const RegionalSettings italian = ReadRegionalSettings();
+    EXPECT_EQ(italian.DecimalSeparator, ",");
+    EXPECT_EQ(italian.Time, ReadTimeFormat("it_IT.UTF-8"));
+    EXPECT_FALSE(italian.Time.TwelveHourClock);
     setenv("LC_ALL", "en_US.UTF-8", 1);
-    EXPECT_EQ(ReadRegionalSettings().DecimalSeparator, ".");
+    const RegionalSettings american = ReadRegionalSettings();
+    EXPECT_EQ(american.DecimalSeparator, ".");
+    EXPECT_EQ(american.Time, ReadTimeFormat("en_US.UTF-8"));
+    EXPECT_TRUE(american.Time.TwelveHourClock);
     if (saved) {
         setenv("LC_ALL", previous.c_str(), 1);
     } else {

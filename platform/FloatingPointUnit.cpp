@@ -1,0 +1,15 @@
+#include "FloatingPointUnit.h"
+
+#include <cfenv>
+#include <fpu_control.h>
+
+void PrepareFloatingPointUnit()
+{
+    // Exceptions stay masked: on Linux an unmasked one arrives as SIGFPE and ends the program
+    // instead of reaching the error box. Values out of range are refused by the conversion.
+    fpu_control_t control = 0;
+    _FPU_GETCW(control);
+    control = (control & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_EXTENDED | _FPU_RC_NEAREST;
+    _FPU_SETCW(control);
+    std::fesetround(FE_TONEAREST);
+}

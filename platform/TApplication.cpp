@@ -1,0 +1,75 @@
+#include "TApplication.h"
+
+#include "ApplicationTitle.h"
+#include "FloatingPointUnit.h"
+#include "TNotifyEvent.h"
+
+#include <QFont>
+#include <QMessageBox>
+#include <QWidget>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The window names the faces it was drawn with; these Debian faces stand in for them.
+void InstallFontSubstitutes()
+{
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Poster Bodoni ATT", "GFS Didot");
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(argc, argv), title_(ApplicationTitle(QCoreApplication::applicationFilePath())),
+      formatSettings_(ReadRegionalSettings())
+{
+    PrepareFloatingPointUnit();
+    InstallFontSubstitutes();
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::SetIcon(const QIcon& icon)
+{
+    QApplication::setWindowIcon(icon);
+}
+
+int TApplication::Run()
+{
+    if (!forms_.empty()) {
+        forms_.front()->show();
+    }
+    return QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    QApplication::exit(0);
+}
+
+void TApplication::ShowErrorBox(const std::exception& failure)
+{
+    QMessageBox box(QMessageBox::Critical, title_, QString::fromUtf8(failure.what()) + ".",
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void FireEvent(const TNotifyEvent& handler, QObject* sender)
+{
+    if (!handler) {
+        return;
+    }
+    try {
+        handler(sender);
+    } catch (const std::exception& failure) {
+        Application->ShowErrorBox(failure);
+    }
+}

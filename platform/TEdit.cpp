@@ -1,0 +1,27 @@
+#include "TEdit.h"
+
+#include <QFocusEvent>
+
+TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
+{
+    setFrame(true);
+    connect(this, &QLineEdit::textChanged, this, [this] { FireEvent(OnChange, this); });
+}
+
+void TEdit::SetBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+}
+
+void TEdit::SetFont(const TFont& font)
+{
+    ApplyFont(*this, font, {QPalette::Text});
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason) {
+        selectAll();
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TFont.h"
+#include "TNotifyEvent.h"
+
+#include <QLineEdit>
+
+// A single-line, bordered text box that selects its whole text when it receives the focus
+// other than by a mouse click.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* owner);
+
+    void SetBounds(int left, int top, int width, int height);
+    void SetFont(const TFont& font);
+
+    // Raised on every change of the text: typing, deleting, cutting, pasting or setText.
+    TNotifyEvent OnChange;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};

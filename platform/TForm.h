@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TFont.h"
+
+#include <QWidget>
+
+// A top-level window whose controls keep their place and size when it is resized.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    void SetCaption(const QString& caption);
+    // The outer frame, the window manager's decoration included.
+    void SetBounds(int left, int top, int width, int height);
+    void SetColor(const QColor& color);
+    // The font of every control that sets none of its own.
+    void SetFont(const TFont& font);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // The decoration's size is known only once the window manager has framed the window.
+    void FitFrameOnce();
+
+    QSize outerSize_;
+    bool frameFitted_ = false;
+};

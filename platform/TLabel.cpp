@@ -1,0 +1,39 @@
+#include "TLabel.h"
+
+TLabel::TLabel(QWidget* owner) : QLabel(owner)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAutoFillBackground(true);
+}
+
+void TLabel::SetBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+    FitToCaption();
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    FitToCaption();
+}
+
+void TLabel::SetFont(const TFont& font)
+{
+    ApplyFont(*this, font, {QPalette::WindowText});
+    FitToCaption();
+}
+
+void TLabel::SetColor(const QColor& color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, color);
+    setPalette(colors);
+}
+
+void TLabel::FitToCaption()
+{
+    resize(sizeHint());
+}

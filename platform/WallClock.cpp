@@ -1,0 +1,6 @@
+#include "WallClock.h"
+
+WallClock SystemWallClock()
+{
+    return [] { return std::chrono::system_clock::now(); };
+}

@@ -1,0 +1,92 @@
+#include "TimeFormat.h"
+
+#include "TimePrinters.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct PatternCase {
+    LocaleTimeData data;
+    TimeFormat expected;
+};
+
+class TimeFormatFromPattern : public testing::TestWithParam<PatternCase> {};
+
+TEST_P(TimeFormatFromPattern, FindsClockLeadingZeroAndSeparator)
+{
+    const PatternCase& c = GetParam();
+    EXPECT_EQ(TimeFormatFromLocaleData(c.data), c.expected) << "'" << c.data.TimePattern << "'";
+}
+
+constexpr bool TwelveHour = true;
+constexpr bool TwentyFourHour = false;
+constexpr bool LeadingZero = true;
+constexpr bool NoLeadingZero = false;
+
+TimeFormat Expected(bool twelveHourClock, bool leadingZeroHour, std::string separator,
+                    std::string morning = "am", std::string afternoon = "pm")
+{
+    return {twelveHourClock, leadingZeroHour, separator, morning, afternoon};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, TimeFormatFromPattern,
+    testing::Values(
+        PatternCase{{"%H:%M:%S", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%T", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%R", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%k:%M:%S", "", "", ""}, Expected(TwentyFourHour, NoLeadingZero, ":")},
+        PatternCase{{"%-H:%M:%S", "", "", ""}, Expected(TwentyFourHour, NoLeadingZero, ":")},
+        PatternCase{{"kl. %H.%M %z", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ".")},
+        PatternCase{{"%r", "%I:%M:%S %p", "AM", "PM"},
+                    Expected(TwelveHour, LeadingZero, ":", "AM", "PM")},
+        PatternCase{{"%r", "%l:%M:%S %p", "AM", "PM"},
+                    Expected(TwelveHour, NoLeadingZero, ":", "AM", "PM")},
+        PatternCase{{"%-I.%M.%S %p", "", "AM", "PM"},
+                    Expected(TwelveHour, NoLeadingZero, ".", "AM", "PM")},
+        PatternCase{{"%0l:%M:%S %p", "", "AM", "PM"},
+                    Expected(TwelveHour, LeadingZero, ":", "AM", "PM")},
+        // strftime itself writes %r as %I:%M:%S %p when the 12-hour pattern is empty.
+        PatternCase{{"%r", "", "m", "f"}, Expected(TwelveHour, LeadingZero, ":", "m", "f")},
+        PatternCase{{"%p %I\u6642%M\u5206%S\u79d2", "", "\u5348\u524d", "\u5348\u5f8c"},
+                    Expected(TwelveHour, LeadingZero, "\u6642", "\u5348\u524d", "\u5348\u5f8c")},
+        // Nothing between hour and minutes, or no minutes at all.
+        PatternCase{{"%H%M%S", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%H h", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        // An escaped percent sign is text, not a conversion.
+        PatternCase{{"%%H %-H:%M", "", "", ""}, Expected(TwentyFourHour, NoLeadingZero, ":")}));
+
+struct LocaleCase {
+    std::string localeName;
+    TimeFormat expected;
+};
+
+class ReadTimeFormatFrom : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(ReadTimeFormatFrom, TheNamedLocale)
+{
+    const LocaleCase& c = GetParam();
+    EXPECT_EQ(ReadTimeFormat(c.localeName.c_str()), c.expected) << c.localeName;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InstalledLocales, ReadTimeFormatFrom,
+    testing::Values(LocaleCase{"it_IT.UTF-8", Expected(TwentyFourHour, LeadingZero, ":")},
+                    LocaleCase{"en_US.UTF-8", Expected(TwelveHour, LeadingZero, ":", "AM", "PM")},
+                    LocaleCase{"C", Expected(TwentyFourHour, LeadingZero, ":", "AM", "PM")},
+                    LocaleCase{"fi_FI.UTF-8", Expected(TwentyFourHour, LeadingZero, ".")},
+                    LocaleCase{"so_SO.UTF-8",
+                               Expected(TwelveHour, NoLeadingZero, ":", "subaxnimo", "galabnimo")},
+                    // A 12-hour clock without designators in the locale data.
+                    LocaleCase{"ms_MY.UTF-8", Expected(TwelveHour, LeadingZero, ":")}));
+
+TEST(ReadTimeFormat, FallsBackWhenTheLocaleIsMissing)
+{
+    const TimeFormat fallback = Expected(TwelveHour, NoLeadingZero, ":");
+    EXPECT_EQ(ReadTimeFormat("xx_NOWHERE.UTF-8"), fallback);
+    EXPECT_EQ(TimeFormat{}, fallback);
+}
+
+} // namespace

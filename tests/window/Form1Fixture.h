@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TForm1.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The main window, shown and active, with a clock that starts at 09:05:03 UTC and moves on one
+// second each time it is read.
+class Form1Fixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RegionalSettings Settings() const;
+    void CreateForm(const RegionalSettings& settings);
+
+    void TypeInEdit1(const QString& text);
+    void ReplaceEdit1(const QString& text);
+    void PressElabora();
+
+    struct ErrorBox {
+        bool Shown = false;
+        QString Caption;
+        QString Text;
+        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        Qt::TextFormat Format = Qt::AutoText;
+        int ButtonCount = 0;
+    };
+    // Presses "Elabora", reads the error box it brings up and closes it with OK.
+    ErrorBox PressElaboraExpectingErrorBox();
+
+    std::unique_ptr<TForm1> form;
+    int clockReads = 0;
+};

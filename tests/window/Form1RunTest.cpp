@@ -1,0 +1,126 @@
+#include "Form1Fixture.h"
+
+#include <QTest>
+#include <ostream>
+
+namespace {
+
+struct RunCase {
+    const char* input;
+    QString verdict;
+    // Empty when no factor is shown.
+    QString factorLine;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunCase& run)
+{
+    return out << "'" << run.input << "'";
+}
+
+class Form1Runs : public Form1Fixture, public testing::WithParamInterface<RunCase> {};
+
+TEST_P(Form1Runs, ShowVerdictStampsAndFirstFactor)
+{
+    const RunCase& run = GetParam();
+    TypeInEdit1(run.input);
+    PressElabora();
+
+    EXPECT_TRUE(form->Edit2->isVisible());
+    EXPECT_EQ(form->Edit2->text(), run.verdict);
+    EXPECT_TRUE(form->Edit3->isVisible());
+    EXPECT_EQ(form->Edit3->text(), "Istante iniziale: 09:05:03");
+    EXPECT_TRUE(form->Edit4->isVisible());
+    EXPECT_EQ(form->Edit4->text(), "Istante finale  : 09:05:04");
+    EXPECT_EQ(form->Edit5->isVisible(), !run.factorLine.isEmpty());
+    EXPECT_EQ(form->Edit5->text(), run.factorLine);
+    EXPECT_EQ(form->Edit1->text(), run.input) << "the input stays as typed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, Form1Runs,
+    testing::Values(RunCase{"97", "è primo", ""}, RunCase{" 97 ", "è primo", ""},
+                    RunCase{"+97", "è primo", ""}, RunCase{"2", "è primo", ""},
+                    RunCase{"18446744073709551557", "è primo", ""},
+                    RunCase{"49", "è composto", "Primo Fattore: 7"},
+                    RunCase{"121", "è composto", "Primo Fattore: 11"},
+                    RunCase{"18446744073709551607", "è composto", "Primo Fattore: 7"},
+                    RunCase{"4", "è composto", ""}, RunCase{"10", "è composto", ""},
+                    RunCase{"21", "è composto", ""}, RunCase{"35", "è composto", ""},
+                    RunCase{"1e3", "è composto", ""}, RunCase{"5e", "è primo", ""},
+                    RunCase{"18446744073709551615", "è composto", ""}));
+
+// Not a whole number of at least 2: neither prime nor composite.
+INSTANTIATE_TEST_SUITE_P(
+    NeitherPrimeNorComposite, Form1Runs,
+    testing::Values(RunCase{"1", "non è primo", ""}, RunCase{"0", "non è primo", ""},
+                    RunCase{"-97", "non è primo", ""}, RunCase{"2.5", "non è primo", ""},
+                    RunCase{"4.5", "non è primo", ""}, RunCase{".", "non è primo", ""}));
+
+using Form1Run = Form1Fixture;
+
+TEST_F(Form1Run, TypingOneCharacterHidesTheResultAndKeepsItsTexts)
+{
+    TypeInEdit1("49");
+    PressElabora();
+    TypeInEdit1("1");
+    for (TEdit* box : {form->Edit2, form->Edit3, form->Edit4, form->Edit5}) {
+        EXPECT_FALSE(box->isVisible());
+    }
+    EXPECT_EQ(form->Edit2->text(), "è composto");
+    EXPECT_EQ(form->Edit3->text(), "Istante iniziale: 09:05:03");
+    EXPECT_EQ(form->Edit4->text(), "Istante finale  : 09:05:04");
+    EXPECT_EQ(form->Edit5->text(), "Primo Fattore: 7");
+}
+
+TEST_F(Form1Run, TypingAtStartHidesTheEmptyFactorBox)
+{
+    ASSERT_TRUE(form->Edit5->isVisible());
+    TypeInEdit1("9");
+    EXPECT_FALSE(form->Edit5->isVisible());
+}
+
+TEST_F(Form1Run, PressingAgainRepeatsTheRunWithFreshStamps)
+{
+    TypeInEdit1("49");
+    PressElabora();
+    PressElabora();
+    EXPECT_EQ(form->Edit2->text(), "è composto");
+    EXPECT_EQ(form->Edit3->text(), "Istante iniziale: 09:05:05");
+    EXPECT_EQ(form->Edit4->text(), "Istante finale  : 09:05:06");
+    EXPECT_TRUE(form->Edit5->isVisible());
+    EXPECT_EQ(form->Edit5->text(), "Primo Fattore: 7");
+}
+
+TEST_F(Form1Run, ANewRunWithoutFactorEmptiesAndHidesTheFactorLine)
+{
+    TypeInEdit1("49");
+    PressElabora();
+    ReplaceEdit1("97");
+    PressElabora();
+    EXPECT_EQ(form->Edit2->text(), "è primo");
+    EXPECT_FALSE(form->Edit5->isVisible());
+    EXPECT_EQ(form->Edit5->text(), "");
+}
+
+TEST_F(Form1Run, ReadsNumbersWithTheRegionalDecimalSeparator)
+{
+    RegionalSettings italian = Settings();
+    italian.DecimalSeparator = ",";
+    CreateForm(italian);
+    TypeInEdit1("7,0");
+    PressElabora();
+    EXPECT_EQ(form->Edit2->text(), "è primo");
+}
+
+TEST_F(Form1Run, StampsFollowTheRegionalTimeFormat)
+{
+    RegionalSettings english = Settings();
+    english.Time = TimeFormat{true, false, ":", "AM", "PM"};
+    CreateForm(english);
+    TypeInEdit1("97");
+    PressElabora();
+    EXPECT_EQ(form->Edit3->text(), "Istante iniziale: 9:05:03 AM");
+    EXPECT_EQ(form->Edit4->text(), "Istante finale  : 9:05:04 AM");
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+// Window tests drive real widgets on Qt's offscreen platform, inside the program's own
+// application object.
+#include "TApplication.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The fake clocks below name instants in UTC.
+    setenv("TZ", "UTC", 1);
+    tzset();
+    testing::InitGoogleTest(&argc, argv);
+    TApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,22 @@
+#include "TestableNumber.h"
+
+#include "ParseNumber.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr ExtendedReal FirstUntestable = 18446744073709551616.0L; // 2^64
+
+} // namespace
+
+ExtendedReal ReadTestableNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    const ExtendedReal x = ParseNumber(text, decimalSeparator);
+    if (x >= FirstUntestable) {
+        throw std::out_of_range("'" + std::string(text) +
+                                "' supera il massimo verificabile (18446744073709551615)");
+    }
+    return x;
+}
