@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+scripts/install-packages.sh "${build_packages[@]}"
+
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQUANDREL_BUILD_TESTS=OFF >/dev/null
+cmake --build build-release --parallel "$(nproc)"
+exec build-release/app/quandrel
