@@ -18,6 +18,12 @@ void TEdit::SetFont(const TFont& font)
     ApplyFont(*this, font, {QPalette::Text});
 }
 
+void TEdit::SetText(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
 void TEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

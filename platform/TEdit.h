@@ -14,6 +14,8 @@ public:
 
     void SetBounds(int left, int top, int width, int height);
     void SetFont(const TFont& font);
+    // Shows the text from its start, even when it is wider than the box.
+    void SetText(const QString& text);
 
     // Raised on every change of the text: typing, deleting, cutting, pasting or setText.
     TNotifyEvent OnChange;

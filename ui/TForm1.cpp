@@ -105,17 +105,17 @@ void TForm1::Button1Click(QObject*)
     Edit5->hide();
     const ExtendedReal x =
         ReadTestableNumber(Edit1->text().toStdString(), formatSettings_.DecimalSeparator);
-    Edit5->clear();
-    Edit3->setText(ResultTexts::StartStamp + TimeOfDayNow());
+    Edit5->SetText(QString());
+    Edit3->SetText(ResultTexts::StartStamp + TimeOfDayNow());
     const Classification verdict = ClassifyNumber(x);
-    Edit4->setText(ResultTexts::EndStamp + TimeOfDayNow());
+    Edit4->SetText(ResultTexts::EndStamp + TimeOfDayNow());
     Edit2->show();
     Edit3->show();
     Edit4->show();
-    Edit2->setText(ResultTexts::Verdict(verdict.Outcome));
+    Edit2->SetText(ResultTexts::Verdict(verdict.Outcome));
     if (verdict.FirstFactor > 0) {
         Edit5->show();
-        Edit5->setText(ResultTexts::FirstFactor +
+        Edit5->SetText(ResultTexts::FirstFactor +
                        QString::fromStdString(FactorText(verdict.FirstFactor)));
     }
 }

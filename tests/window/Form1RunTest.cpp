@@ -121,6 +121,8 @@ TEST_F(Form1Run, StampsFollowTheRegionalTimeFormat)
     PressElabora();
     EXPECT_EQ(form->Edit3->text(), "Istante iniziale: 9:05:03 AM");
     EXPECT_EQ(form->Edit4->text(), "Istante finale  : 9:05:04 AM");
+    // Wider than its box: it must show from the start, where the label is.
+    EXPECT_EQ(form->Edit3->cursorPosition(), 0);
 }
 
 } // namespace
