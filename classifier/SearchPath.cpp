@@ -1,0 +1,99 @@
+#include "SearchPath.h"
+
+#include "SearchKernels.h"
+
+#include <cmath>
+
+namespace {
+
+std::uint64_t IntegerSquareRoot(std::uint64_t x)
+{
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<ExtendedReal>(x)));
+    using Wide = unsigned __int128;
+    while (Wide{root} * root > x) {
+        --root;
+    }
+    while (Wide{root + 1} * (root + 1) <= x) {
+        ++root;
+    }
+    return root;
+}
+
+// Round k tests 6k - 1 and 6k + 1 and runs when k is 1 or (6(k - 1) - 1)^2 <= x: the bound
+// looks at the candidate of the previous round.
+std::uint64_t LastCandidate(std::uint64_t x)
+{
+    const std::uint64_t rounds = 1 + (IntegerSquareRoot(x) + 1) / 6;
+    return 6 * rounds + 1;
+}
+
+} // namespace
+
+const char* SearchPathName(SearchPath path)
+{
+    switch (path) {
+    case SearchPath::Portable:
+        return "Portable";
+    case SearchPath::Avx2:
+        return "Avx2";
+    case SearchPath::Avx512:
+        return "Avx512";
+    }
+    return "Unknown";
+}
+
+bool IsSearchPathSupported(SearchPath path)
+{
+    switch (path) {
+    case SearchPath::Portable:
+        return true;
+    case SearchPath::Avx2:
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    case SearchPath::Avx512:
+        return __builtin_cpu_supports("avx512f");
+    }
+    return false;
+}
+
+SearchPath FastestSupportedSearchPath()
+{
+    for (SearchPath path : {SearchPath::Avx512, SearchPath::Avx2}) {
+        if (IsSearchPathSupported(path)) {
+            return path;
+        }
+    }
+    return SearchPath::Portable;
+}
+
+bool DividesOnPath(SearchPath path, std::uint64_t n, std::uint64_t d)
+{
+    switch (path) {
+    case SearchPath::Avx2:
+        return DividesAvx2(n, d);
+    case SearchPath::Avx512:
+        return DividesAvx512(n, d);
+    case SearchPath::Portable:
+        break;
+    }
+    return DividesPortable(n, d);
+}
+
+bool SearchDivisorOnPath(SearchPath path, ExtendedReal x, ExtendedReal& FirstFactor)
+{
+    const auto n = static_cast<std::uint64_t>(x);
+    const std::uint64_t lastCandidate = LastCandidate(n);
+    std::uint64_t divisor = 0;
+    switch (path) {
+    case SearchPath::Portable:
+        divisor = FirstDivisorPortable(n, lastCandidate);
+        break;
+    case SearchPath::Avx2:
+        divisor = FirstDivisorAvx2(n, lastCandidate);
+        break;
+    case SearchPath::Avx512:
+        divisor = FirstDivisorAvx512(n, lastCandidate);
+        break;
+    }
+    FirstFactor = static_cast<ExtendedReal>(divisor);
+    return divisor == 0;
+}

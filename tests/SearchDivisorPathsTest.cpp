@@ -1,0 +1,228 @@
+// Each search path against plain integer arithmetic (its divisibility test) and against the
+// one-candidate-at-a-time reference (the whole search). A path this processor lacks is skipped.
+#include "SearchDivisorReference.h"
+#include "SearchPath.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+// Names the path in the messages of a failing test.
+static void PrintTo(SearchPath path, std::ostream* out)
+{
+    *out << SearchPathName(path);
+}
+
+namespace {
+
+using u64 = std::uint64_t;
+
+constexpr u64 Largest = std::numeric_limits<u64>::max();
+constexpr u64 TwoTo32 = u64{1} << 32;
+
+bool IsPrimeByTrialDivision(u64 n)
+{
+    if (n < 2) {
+        return false;
+    }
+    for (u64 d = 2; d <= n / d; ++d) {
+        if (n % d == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+u64 PrimeBelow(u64 n)
+{
+    do {
+        --n;
+    } while (!IsPrimeByTrialDivision(n));
+    return n;
+}
+
+u64 PrimeAbove(u64 n)
+{
+    do {
+        ++n;
+    } while (!IsPrimeByTrialDivision(n));
+    return n;
+}
+
+// What ClassifyNumber hands to the search.
+bool IsSearchInput(u64 x)
+{
+    return x >= 4 && x % 2 != 0 && x % 3 != 0 && x % 5 != 0 && x != 7;
+}
+
+class SearchDivisorPaths : public testing::TestWithParam<SearchPath> {
+protected:
+    void SetUp() override
+    {
+        if (!IsSearchPathSupported(GetParam())) {
+            GTEST_SKIP() << "this processor cannot run the " << SearchPathName(GetParam())
+                         << " path";
+        }
+    }
+
+    testing::AssertionResult DividesAsIntegersDo(u64 n, u64 d) const
+    {
+        const bool expected = n % d == 0;
+        if (DividesOnPath(GetParam(), n, d) == expected) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "n = " << n << ", d = " << d << ": expected "
+                                           << (expected ? "" : "not ") << "to divide";
+    }
+
+    // n = d*m (below 2^64) and its neighbours.
+    testing::AssertionResult AroundMultiple(u64 d, u64 m) const
+    {
+        const u64 n = d * m;
+        for (u64 candidate : {n - 1, n, n == Largest ? n : n + 1}) {
+            if (testing::AssertionResult result = DividesAsIntegersDo(candidate, d); !result) {
+                return result;
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    testing::AssertionResult SameAsReference(u64 x) const
+    {
+        const auto value = static_cast<ExtendedReal>(x);
+        ExtendedReal expectedFactor = -1;
+        ExtendedReal factor = -1;
+        const bool expectedPrime = SearchDivisorReference(value, expectedFactor);
+        const bool prime = SearchDivisorOnPath(GetParam(), value, factor);
+        if (prime == expectedPrime && factor == expectedFactor) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure()
+               << "x = " << x << ": got " << prime << " with factor " << factor << ", expected "
+               << expectedPrime << " with factor " << expectedFactor;
+    }
+};
+
+// Divisors where the error bounds of the quotient are tightest: the smallest, those around
+// the change from two reduction steps to one (2^14), and the largest the search reaches.
+const std::vector<u64> StressedDivisors{
+    5,          7,       11,          13,          31,          97,         1021,
+    4093,       8191,    12289,       16381,       16383,       16384,      16385,
+    16411,      65521,   65537,       1048573,     2147483647,  3221225473, 4294967291,
+    4294967295, TwoTo32, TwoTo32 + 1, TwoTo32 + 3, TwoTo32 + 5, TwoTo32 + 7};
+
+TEST_P(SearchDivisorPaths, DivisibilityMatchesTheIntegerRemainderNearPowersOfTwo)
+{
+    for (u64 d : StressedDivisors) {
+        // The largest multiples below 2^64.
+        ASSERT_TRUE(AroundMultiple(d, Largest / d));
+        ASSERT_TRUE(AroundMultiple(d, Largest / d - 1));
+        // The multiples on both sides of each power of two that holds one.
+        for (int exponent = 3; exponent < 64; ++exponent) {
+            const u64 power = u64{1} << exponent;
+            if (power / d == 0) {
+                continue;
+            }
+            ASSERT_TRUE(AroundMultiple(d, power / d));
+            ASSERT_TRUE(AroundMultiple(d, power / d + 1));
+        }
+    }
+}
+
+TEST_P(SearchDivisorPaths, DivisibilityMatchesTheIntegerRemainderOnRandomPairs)
+{
+    std::mt19937_64 random(2024);
+    std::uniform_int_distribution<u64> divisors(5, TwoTo32 + 7);
+    for (int i = 0; i < 20000; ++i) {
+        const u64 d = divisors(random);
+        const u64 m = std::uniform_int_distribution<u64>(1, Largest / d)(random);
+        ASSERT_TRUE(AroundMultiple(d, m));
+    }
+}
+
+// Small values also let a block of candidates run past the last round, and past x itself.
+TEST_P(SearchDivisorPaths, MatchesTheReferenceOnEverySearchInputUpTo100000)
+{
+    for (u64 x = 4; x <= 100'000; ++x) {
+        if (IsSearchInput(x)) {
+            ASSERT_TRUE(SameAsReference(x));
+        }
+    }
+}
+
+TEST_P(SearchDivisorPaths, MatchesTheReferenceOnPrimesAndSemiprimesNear2To40)
+{
+    constexpr u64 TwoTo40 = u64{1} << 40;
+    std::vector<u64> values;
+    for (u64 below = TwoTo40, above = TwoTo40; values.size() < 16;) {
+        below = PrimeBelow(below);
+        above = PrimeAbove(above);
+        values.insert(values.end(), {below, above});
+    }
+    for (u64 p = PrimeBelow(u64{1} << 20), q = PrimeAbove(u64{1} << 20); values.size() < 24;) {
+        values.insert(values.end(), {p * p, p * q});
+        p = PrimeBelow(p);
+        q = PrimeAbove(q);
+    }
+    for (u64 x : values) {
+        ASSERT_TRUE(SameAsReference(x));
+    }
+}
+
+TEST_P(SearchDivisorPaths, MatchesTheReferenceOnRandomValuesWithASmallFactor)
+{
+    std::mt19937_64 random(64);
+    const std::vector<u64> smallPrimes{7, 11, 13, 101, 997, 7919, 65521, 1048573};
+    for (int i = 0; i < 1000; ++i) {
+        const u64 p = smallPrimes[i % smallPrimes.size()];
+        const u64 x = random() / p * p;
+        if (IsSearchInput(x)) {
+            ASSERT_TRUE(SameAsReference(x));
+        }
+    }
+}
+
+// The reference needs seconds for each of these, so the factors are worked out here instead:
+// the smaller of two primes near 2^32 is the first divisor of their product.
+TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfProductsNear2To64)
+{
+    const u64 p1 = PrimeBelow(TwoTo32);
+    const u64 p2 = PrimeBelow(p1);
+    const u64 aboveTwoTo32 = PrimeAbove(TwoTo32);
+    const u64 partner = PrimeBelow(Largest / aboveTwoTo32 + 1);
+    u64 oneAboveMultipleOf6 = p2;
+    while (oneAboveMultipleOf6 % 6 != 1) {
+        oneAboveMultipleOf6 = PrimeBelow(oneAboveMultipleOf6);
+    }
+    struct Product {
+        u64 smaller;
+        u64 larger;
+    };
+    for (const Product& product :
+         {Product{p1, p1}, Product{p2, p1}, Product{oneAboveMultipleOf6, p1},
+          Product{partner, aboveTwoTo32}}) {
+        ExtendedReal factor = 0;
+        const u64 x = product.smaller * product.larger;
+        EXPECT_FALSE(SearchDivisorOnPath(GetParam(), static_cast<ExtendedReal>(x), factor))
+            << "x = " << x;
+        EXPECT_EQ(factor, static_cast<ExtendedReal>(product.smaller)) << "x = " << x;
+    }
+}
+
+TEST_P(SearchDivisorPaths, FindsTheLargestPrimeBelow2To64Prime)
+{
+    ExtendedReal factor = -1;
+    EXPECT_TRUE(SearchDivisorOnPath(GetParam(), 18446744073709551557.0L, factor));
+    EXPECT_EQ(factor, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPath, SearchDivisorPaths, testing::ValuesIn(AllSearchPaths),
+                         [](const testing::TestParamInfo<SearchPath>& info) {
+                             return std::string(SearchPathName(info.param));
+                         });
+
+} // namespace
