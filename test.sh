@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: once plainly, once under the sanitizers.
+# Installs what is missing, builds and runs every test: once plainly, once under the sanitizers,
+# and fuzzes the number input for a minute.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}"
+scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${e2e_packages[@]}"
 
 jobs=$(nproc)
 run_suite() {
@@ -16,5 +17,17 @@ run_suite() {
 
 echo "== plain build"
 run_suite build
+echo "== libFuzzer on ParseNumber, 60 seconds"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DQUANDREL_FUZZ=ON >/dev/null
+cmake --build build-fuzz --parallel "$jobs"
+mkdir -p build-fuzz/corpus
+# A finding stops the run and stays as build-fuzz/crash-*; the inputs found grow build-fuzz/corpus.
+if ! build-fuzz/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
+    -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+    tail -n 40 build-fuzz/fuzz.log
+    exit 1
+fi
+tail -n 1 build-fuzz/fuzz.log
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 run_suite build-sanitize -DQUANDREL_SANITIZE=ON

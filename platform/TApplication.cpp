@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "ApplicationTitle.h"
+#include "ConversionError.h"
 #include "FloatingPointUnit.h"
 #include "TNotifyEvent.h"
 
@@ -17,6 +18,15 @@ void InstallFontSubstitutes()
 {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Poster Bodoni ATT", "GFS Didot");
+}
+
+QString MessageOf(const std::exception& failure)
+{
+    // A rejected text may hold a NUL, where what() would cut it short.
+    if (const auto* conversion = dynamic_cast<const ConversionError*>(&failure)) {
+        return QString::fromStdString(conversion->Message());
+    }
+    return QString::fromUtf8(failure.what());
 }
 
 } // namespace
@@ -56,8 +66,8 @@ void TApplication::Terminate()
 
 void TApplication::ShowErrorBox(const std::exception& failure)
 {
-    QMessageBox box(QMessageBox::Critical, title_, QString::fromUtf8(failure.what()) + ".",
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, title_, MessageOf(failure) + ".", QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

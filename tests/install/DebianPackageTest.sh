@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks its control data and file list, unpacks it and starts the
+# program it holds on a virtual X display: its window must come up, and "Esci" must end it with
+# status 0.
+set -euo pipefail
+build_dir=$1 cpack=$2
+scratch=$build_dir/package-test
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+"$cpack" --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$scratch/cpack.log")"
+debs=("$scratch"/quandrel_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no single package: ${debs[*]}"
+fi
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = quandrel ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation fonts-gfs-didot qt6-qpa-plugins; do
+    grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for installed in ./usr/bin/quandrel ./usr/share/applications/quandrel.desktop \
+    ./usr/share/icons/hicolor/32x32/apps/quandrel.png; do
+    grep -qxF "$installed" <<<"$files" || fail "the package lacks $installed"
+done
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+
+# -displayfd picks a free display, so this runs beside any other X server.
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+exec 3>"$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 300); do
+    [ -s "$scratch/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb named no display"
+DISPLAY=:$(head -n1 "$scratch/display")
+export DISPLAY
+
+# The bounds only keep a broken program from holding the test up.
+QT_QPA_PLATFORM=xcb timeout 120 "$root/usr/bin/quandrel" >"$scratch/program.log" 2>&1 &
+program_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quandrel$' | head -n1) ||
+    fail "no Quandrel window appeared: $(cat "$scratch/program.log")"
+
+# "Esci" spans 32,344 to 113,369 in the window.
+xdotool mousemove --window "$window" 72 356 click 1
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/program.log")"
