@@ -54,37 +54,44 @@ TForm1::TForm1(const RegionalSettings& formatSettings, WallClock clock)
     Edit1 = new TEdit(this);
     Edit1->SetFont(Font(SansFace, 19, true, TColors::Red));
     Edit1->SetBounds(168, 96, 217, 32);
+    Edit1->setAccessibleName(QStringLiteral("Numero"));
     Edit1->OnChange = [this](QObject* sender) { Edit1Change(sender); };
 
     Edit2 = new TEdit(this);
     Edit2->SetFont(Font(SansFace, 19, true, TColors::Red));
     Edit2->SetBounds(168, 136, 129, 32);
+    Edit2->setAccessibleName(QStringLiteral("Esito"));
     Edit2->hide();
 
     Button1 = new TButton(this);
     Button1->SetFont(Font(SansFace, 24, true, TColors::Red, true));
     Button1->SetCaption(QStringLiteral("Elabora"));
     Button1->SetBounds(72, 136, 89, 25);
+    Button1->setAccessibleName(QStringLiteral("Elabora"));
     Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
 
     Button2 = new TButton(this);
     Button2->SetFont(Font(SansFace, 24, true, TColors::Black, true));
     Button2->SetCaption(QStringLiteral("Esci"));
     Button2->SetBounds(32, 344, 81, 25);
+    Button2->setAccessibleName(QStringLiteral("Esci"));
     Button2->OnClick = [this](QObject* sender) { Button2Click(sender); };
 
     Edit3 = new TEdit(this);
     Edit3->SetFont(Font(SansFace, 19, false, TColors::Blue));
     Edit3->SetBounds(168, 216, 225, 32);
+    Edit3->setAccessibleName(QStringLiteral("Istante iniziale"));
     Edit3->hide();
 
     Edit4 = new TEdit(this);
     Edit4->SetFont(Font(SansFace, 19, false, TColors::Red));
     Edit4->SetBounds(168, 256, 225, 32);
+    Edit4->setAccessibleName(QStringLiteral("Istante finale"));
     Edit4->hide();
 
     Edit5 = new TEdit(this);
     Edit5->SetBounds(168, 176, 313, 32);
+    Edit5->setAccessibleName(QStringLiteral("Primo fattore"));
 
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);

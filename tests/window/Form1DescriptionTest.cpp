@@ -1,10 +1,12 @@
 #include "Form1Fixture.h"
 #include "TColors.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -242,6 +244,20 @@ TEST_F(Form1Description, EveryControlMatchesItsDescription)
         EXPECT_EQ(widget->palette().color(TextRole(c.kind)), c.textColor);
         EXPECT_EQ(widget->palette().color(BackgroundRole(c.kind)), c.background());
         EXPECT_EQ(widget->isVisible(), c.visible);
+    }
+}
+
+TEST_F(Form1Description, BoxesAndButtonsTellAScreenReaderWhatTheyHold)
+{
+    const std::vector<std::pair<QWidget*, QString>> names{
+        {form->Edit1, "Numero"},         {form->Edit2, "Esito"},
+        {form->Edit5, "Primo fattore"},  {form->Edit3, "Istante iniziale"},
+        {form->Edit4, "Istante finale"}, {form->Button1, "Elabora"},
+        {form->Button2, "Esci"}};
+    for (const auto& [widget, name] : names) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
     }
 }
 

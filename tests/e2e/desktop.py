@@ -1,0 +1,122 @@
+"""A private desktop: an X server on a free display, a window manager and the accessibility
+bus a screen reader listens on. Needs a D-Bus session bus (run under dbus-run-session)."""
+
+import os
+import select
+import shutil
+import subprocess
+from pathlib import Path
+
+from polling import wait_for
+
+ACCESSIBILITY_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class DesktopError(RuntimeError):
+    pass
+
+
+class Desktop:
+    def __init__(self, log_dir, width, height):
+        self.log_dir = Path(log_dir)
+        self.width = width
+        self.height = height
+        self.processes = []
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def start(self):
+        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            raise DesktopError("no D-Bus session bus: run the test under dbus-run-session")
+        for program in ("Xvfb", "openbox", ACCESSIBILITY_BUS_LAUNCHER):
+            if shutil.which(program) is None:
+                raise DesktopError(f"{program} is missing: install the packages of e2e_packages")
+        self.log_dir.mkdir(parents=True, exist_ok=True)
+        self._start_x_server()
+        self._start_window_manager()
+        self._start_accessibility_bus()
+
+    def stop(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        self.processes.clear()
+
+    def _spawn(self, name, command, **options):
+        log = open(self.log_dir / f"{name}.log", "wb")
+        process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, **options)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def _log_of(self, name):
+        return (self.log_dir / f"{name}.log").read_text(errors="replace").strip()
+
+    def _start_x_server(self):
+        # -displayfd lets the server pick a free display and write its number to the pipe.
+        read_end, write_end = os.pipe()
+        server = self._spawn(
+            "xvfb",
+            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+             "-screen", "0", f"{self.width}x{self.height}x24"],
+            pass_fds=[write_end])
+        os.close(write_end)
+        with os.fdopen(read_end) as display_pipe:
+            ready, _, _ = select.select([display_pipe], [], [], 30)
+            number = display_pipe.readline().strip() if ready else ""
+        if not number.isdigit():
+            try:
+                status = f"exit status {server.wait(timeout=10)}"
+            except subprocess.TimeoutExpired:
+                status = "named no display"
+            raise DesktopError(f"the X server did not start ({status}):\n" + self._log_of("xvfb"))
+        os.environ["DISPLAY"] = f":{number}"
+
+        def answering():
+            if server.poll() is not None:
+                raise DesktopError(f"the X server on :{number} ended with status "
+                                   f"{server.returncode}:\n" + self._log_of("xvfb"))
+            return subprocess.run(["xprop", "-root", "-len", "0"],
+                                  capture_output=True).returncode == 0
+
+        wait_for(answering, f"the X server on :{number} to answer")
+
+    def _start_window_manager(self):
+        manager = self._spawn("openbox", ["openbox", "--sm-disable"])
+
+        def managing():
+            if manager.poll() is not None:
+                raise DesktopError("the window manager ended:\n" + self._log_of("openbox"))
+            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                   capture_output=True, text=True)
+            return "window id" in check.stdout
+
+        wait_for(managing, "the window manager to take over the screen")
+
+    def _start_accessibility_bus(self):
+        launcher = self._spawn("at-spi", [ACCESSIBILITY_BUS_LAUNCHER, "--launch-immediately"])
+
+        def bus_up():
+            if launcher.poll() is not None:
+                raise DesktopError("the accessibility bus ended:\n" + self._log_of("at-spi"))
+            # Asking the bus itself, since a call to org.a11y.Bus would start a second launcher.
+            query = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                 "string:org.a11y.Bus"], capture_output=True, text=True)
+            return "boolean true" in query.stdout
+
+        wait_for(bus_up, "the accessibility bus")

@@ -1,0 +1,47 @@
+"""What a screen reader reads: the programs on the accessibility bus and their controls."""
+
+import pyatspi
+
+from xwindows import Rect
+
+
+def application_of(pid):
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.get_process_id() == pid:
+            return application
+    return None
+
+
+def children(accessible):
+    return [child for child in accessible if child is not None]
+
+
+def descendants(accessible):
+    for child in children(accessible):
+        yield child
+        yield from descendants(child)
+
+
+def role(accessible):
+    return accessible.getRoleName()
+
+
+def is_showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def has_focus(accessible):
+    return accessible.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def is_active(accessible):
+    return accessible.getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return Rect(box.x, box.y, box.width, box.height)

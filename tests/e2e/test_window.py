@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+"""Quandrel as a person uses it: the built program in a real X server under a real window
+manager, driven by key presses and clicks and read through the accessibility tree.
+
+Run under dbus-run-session, with QUANDREL_PROGRAM naming the program and QUANDREL_E2E_OUTPUT
+the folder for the pictures and the logs."""
+
+import itertools
+import os
+import unittest
+from pathlib import Path
+
+import xwindows
+from desktop import Desktop
+from polling import wait_for
+from quandrel_window import CONTROLS, RESULT_BOXES, Quandrel
+from xwindows import Rect
+
+PROGRAM = Path(os.environ["QUANDREL_PROGRAM"])
+OUTPUT = Path(os.environ["QUANDREL_E2E_OUTPUT"])
+PICTURES = OUTPUT / "pictures"
+LOGS = OUTPUT / "logs"
+STARTS = itertools.count(1)
+
+FRAME = Rect(361, 265, 555, 447)
+# The caption of message boxes: the program file's name.
+APPLICATION_TITLE = "quandrel"
+
+ITALIAN = "it_IT.UTF-8"
+ITALIAN_TIME = r"(?:[01]\d|2[0-3]):[0-5]\d:[0-5]\d"
+ENGLISH = "en_US.UTF-8"
+# en_US writes the hour with %I: 01 to 12.
+ENGLISH_TIME = r"(?:0[1-9]|1[0-2]):[0-5]\d:[0-5]\d [AP]M"
+
+
+def setUpModule():
+    PICTURES.mkdir(parents=True, exist_ok=True)
+    # Wide enough for the window at double scale.
+    unittest.enterModuleContext(Desktop(LOGS, 2560, 1600))
+
+
+def seconds_of_day(stamp):
+    hours, minutes, seconds = (int(part) for part in stamp.rsplit(" ", 1)[1].split(":"))
+    return hours * 3600 + minutes * 60 + seconds
+
+
+class QuandrelTest(unittest.TestCase):
+    def start(self, locale=ITALIAN, scale=1):
+        log = LOGS / f"{self._testMethodName}-{next(STARTS)}.log"
+        program = Quandrel(PROGRAM, log, locale, scale)
+        self.addCleanup(program.stop)
+        return program
+
+    def assertResultBoxesHidden(self, program):
+        for name in RESULT_BOXES:
+            self.assertFalse(program.showing(name), f"{name} is on show")
+
+    def assertStamps(self, program, time_form):
+        start = program.text("Istante iniziale")
+        end = program.text("Istante finale")
+        self.assertRegex(start, rf"^Istante iniziale: {time_form}$")
+        self.assertRegex(end, rf"^Istante finale  : {time_form}$")
+        return start, end
+
+
+class StartTest(QuandrelTest):
+    def test_window_stands_where_placed_with_the_focus_in_the_number_box(self):
+        program = self.start()
+        xwindows.save_screen(PICTURES / "start.png")
+
+        self.assertEqual(program.title(), "Quandrel")
+        self.assertEqual(program.frame(), FRAME)
+        wait_for(lambda: program.has_focus("Numero"), "the focus in the number box")
+        self.assertTrue(program.showing("Primo fattore"))
+        self.assertEqual(program.text("Primo fattore"), "")
+        for name in ("Esito", "Istante iniziale", "Istante finale"):
+            self.assertFalse(program.showing(name), name)
+        client = xwindows.client_rect(program.window)
+        for name in ("Numero", "Elabora", "Primo fattore", "Esci"):
+            self.assertEqual(program.on_screen(name), CONTROLS[name].moved(client.x, client.y),
+                             name)
+
+
+class RunTest(QuandrelTest):
+    def test_runs_show_the_verdict_the_first_factor_and_both_stamps(self):
+        runs = [
+            ("49", "è composto", "Primo Fattore: 7"),
+            ("1", "non è primo", None),
+            # 2^64 - 59, the greatest prime below 2^64: the longest run there is.
+            ("18446744073709551557", "è primo", None),
+        ]
+        for number, verdict, factor_line in runs:
+            with self.subTest(number=number):
+                program = self.start()
+                program.type(number)
+                program.press_elabora()
+
+                self.assertEqual(program.wait_for_verdict(timeout=120), verdict)
+                self.assertEqual(program.showing("Primo fattore"), factor_line is not None)
+                if factor_line is not None:
+                    self.assertEqual(program.text("Primo fattore"), factor_line)
+                self.assertTrue(program.showing("Istante iniziale"))
+                self.assertTrue(program.showing("Istante finale"))
+                start, end = self.assertStamps(program, ITALIAN_TIME)
+                elapsed = (seconds_of_day(end) - seconds_of_day(start)) % (24 * 3600)
+                self.assertLess(elapsed, 12 * 3600, f"the run ends before it starts: {end}")
+                self.assertEqual(program.text("Numero"), number)
+                if number == "49":
+                    xwindows.save_screen(PICTURES / "composite-run.png")
+                    xwindows.save_screen(PICTURES / "composite-run-window.png", crop=FRAME)
+                program.stop()
+
+    def test_stamps_follow_the_locale_time_format(self):
+        program = self.start(locale=ENGLISH)
+        program.type("97")
+        program.press_elabora()
+        self.assertEqual(program.wait_for_verdict(), "è primo")
+        self.assertStamps(program, ENGLISH_TIME)
+
+    def test_a_key_in_the_number_box_after_a_run_hides_every_result_box(self):
+        program = self.start()
+        program.type("49")
+        program.press_elabora()
+        self.assertEqual(program.wait_for_verdict(), "è composto")
+        self.assertTrue(all(program.showing(name) for name in RESULT_BOXES))
+
+        program.type_in_number_box("1")
+        wait_for(lambda: not any(program.showing(name) for name in RESULT_BOXES),
+                 "the result boxes to hide")
+        self.assertTrue(program.has_focus("Numero"))
+
+
+class FailureTest(QuandrelTest):
+    def test_refused_input_brings_a_modal_error_box_and_shows_no_result(self):
+        failures = [
+            ("abc", "'abc' is not a valid floating point value.", "error-box.png"),
+            ("18446744073709551629",
+             "'18446744073709551629' supera il massimo verificabile (18446744073709551615).",
+             "refusal-box.png"),
+            # At start the empty factor box is on show: a failed run hides it too.
+            ("", "'' is not a valid floating point value.", "empty-input-box.png"),
+        ]
+        for typed, message, picture in failures:
+            with self.subTest(typed=typed):
+                program = self.start()
+                program.type(typed)
+                program.press_elabora()
+
+                box = program.wait_for_error_box()
+                self.assertEqual(box.title, APPLICATION_TITLE)
+                self.assertEqual(box.text, message)
+                self.assertEqual(box.buttons, ["OK"])
+                self.assertTrue(box.modal)
+                self.assertEqual(box.owner, program.window)
+
+                def red_stop_icon_drawn():
+                    xwindows.save_screen(PICTURES / picture)
+                    return xwindows.share_of_red(PICTURES / picture, box.icon) > 0.3
+
+                wait_for(red_stop_icon_drawn, "a red stop icon in the error box")
+
+                program.click_ok(box)
+                self.assertResultBoxesHidden(program)
+                program.stop()
+
+
+class EndTest(QuandrelTest):
+    def test_esci_and_closing_the_window_end_the_program_with_status_zero(self):
+        endings = [
+            ("Esci", lambda program: program.click("Esci")),
+            ("the window manager's close", Quandrel.close_through_window_manager),
+        ]
+        for how, end in endings:
+            with self.subTest(how=how):
+                program = self.start()
+                end(program)
+                self.assertEqual(program.exit_status(), 0)
+
+
+class ScalingTest(QuandrelTest):
+    def test_at_double_scale_the_window_is_twice_the_size_and_nothing_overlaps(self):
+        program = self.start(scale=2)
+        program.type("49")
+        program.press_elabora()
+        self.assertEqual(program.wait_for_verdict(), "è composto")
+
+        # The decoration keeps its size in screen pixels, and halving each of its edges rounds.
+        frame = program.frame()
+        self.assertAlmostEqual(frame.width, 2 * FRAME.width, delta=2)
+        self.assertAlmostEqual(frame.height, 2 * FRAME.height, delta=2)
+        client = xwindows.client_rect(program.window)
+        for name, bounds in CONTROLS.items():
+            self.assertEqual(program.on_screen(name), bounds.scaled(2).moved(client.x, client.y),
+                             name)
+        shown = program.showing_extents()
+        self.assertEqual(len(shown), 11, shown)
+        for i, (first, first_extents) in enumerate(shown):
+            for second, second_extents in shown[i + 1:]:
+                self.assertFalse(first_extents.intersects(second_extents),
+                                 f"{first} overlaps {second}")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,110 @@
+"""The X side of the desktop: windows as the window manager shows them, the keyboard and the
+mouse, and screenshots. Works on the display that DISPLAY names."""
+
+import re
+import subprocess
+from typing import NamedTuple
+
+
+class Rect(NamedTuple):
+    x: int
+    y: int
+    width: int
+    height: int
+
+    def centre(self):
+        return self.x + self.width // 2, self.y + self.height // 2
+
+    def moved(self, dx, dy):
+        return Rect(self.x + dx, self.y + dy, self.width, self.height)
+
+    def scaled(self, factor):
+        return Rect(*(round(value * factor) for value in self))
+
+    def intersects(self, other):
+        return (self.x < other.x + other.width and other.x < self.x + self.width
+                and self.y < other.y + other.height and other.y < self.y + self.height)
+
+
+def _run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def visible_windows_of(pid):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True)
+    return [int(window) for window in found.stdout.split()]
+
+
+def title(window):
+    return _run("xdotool", "getwindowname", str(window)).rstrip("\n")
+
+
+def client_rect(window):
+    """The window's own area on screen, without the decoration."""
+    info = _run("xwininfo", "-id", str(window))
+
+    def field(name):
+        return int(re.search(rf"^\s*{name}:\s*(-?\d+)", info, re.MULTILINE).group(1))
+
+    return Rect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
+
+def frame_rect(window):
+    """The window as it stands on screen, the window manager's decoration included."""
+    extents = _run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
+    left, right, top, bottom = (int(n) for n in re.findall(r"\d+", extents.split("=", 1)[1]))
+    client = client_rect(window)
+    return Rect(client.x - left, client.y - top,
+                client.width + left + right, client.height + top + bottom)
+
+
+def window_states(window):
+    states = _run("xprop", "-id", str(window), "_NET_WM_STATE")
+    return set(re.findall(r"_NET_WM_STATE_\w+", states))
+
+
+def transient_for(window):
+    owner = re.search(r"window id # (0x[0-9a-f]+)",
+                      _run("xprop", "-id", str(window), "WM_TRANSIENT_FOR"))
+    return int(owner.group(1), 16) if owner else None
+
+
+def active_window():
+    active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+    return int(active.stdout) if active.returncode == 0 else None
+
+
+def type_text(text):
+    if text:
+        _run("xdotool", "type", "--delay", "40", text)
+
+
+def press_key(key):
+    _run("xdotool", "key", key)
+
+
+def click(x, y):
+    # No --sync: it waits for a pointer motion that never comes when the pointer is already there.
+    _run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+
+def close_through_window_manager(window):
+    """What the title bar's close button does: the window manager asks the program to close."""
+    _run("wmctrl", "-i", "-c", hex(window))
+
+
+def save_screen(path, crop=None):
+    _run("import", "-window", "root", str(path))
+    if crop is not None:
+        _run("convert", str(path), "-crop",
+             f"{crop.width}x{crop.height}+{crop.x}+{crop.y}", "+repage", str(path))
+
+
+def share_of_red(path, area):
+    """How much of area, from 0 to 1, a saved screen paints in a strong red."""
+    share = _run("convert", str(path), "-crop",
+                 f"{area.width}x{area.height}+{area.x}+{area.y}", "+repage",
+                 "-fx", "r > 0.6 && g < 0.35 && b < 0.35", "-format", "%[fx:mean]", "info:")
+    return float(share)
