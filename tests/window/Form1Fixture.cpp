@@ -37,6 +37,9 @@ void Form1Fixture::CreateForm(const RegionalSettings& settings)
     form.reset();
     clockReads = 0;
     form = std::make_unique<TForm1>(settings, [this] {
+        if (onClockRead) {
+            onClockRead();
+        }
         return std::chrono::system_clock::time_point(StartOfClock +
                                                      std::chrono::seconds(clockReads++));
     });

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,4 +36,6 @@ protected:
 
     std::unique_ptr<TForm1> form;
     int clockReads = 0;
+    // Called each time the window reads the clock, before the instant is returned.
+    std::function<void()> onClockRead;
 };

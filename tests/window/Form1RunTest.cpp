@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,40 @@ TEST_F(Form1Run, ANewRunWithoutFactorEmptiesAndHidesTheFactorLine)
     EXPECT_EQ(form->Edit2->text(), "è primo");
     EXPECT_FALSE(form->Edit5->isVisible());
     EXPECT_EQ(form->Edit5->text(), "");
+}
+
+// The stamps bracket the classification alone: nothing of the result shows before the end
+// stamp is taken.
+TEST_F(Form1Run, StampsAreTakenBeforeAnyResultShows)
+{
+    TypeInEdit1("49");
+    PressElabora();
+    ReplaceEdit1("121");
+
+    struct Seen {
+        bool verdictShown;
+        QString verdict;
+        bool stampsShown;
+        QString startStamp;
+        bool factorShown;
+        QString factor;
+    };
+    std::vector<Seen> seen;
+    onClockRead = [&] {
+        seen.push_back({form->Edit2->isVisible(), form->Edit2->text(),
+                        form->Edit3->isVisible() || form->Edit4->isVisible(), form->Edit3->text(),
+                        form->Edit5->isVisible(), form->Edit5->text()});
+    };
+    PressElabora();
+
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        EXPECT_FALSE(s.verdictShown || s.stampsShown || s.factorShown);
+        EXPECT_EQ(s.verdict, "è composto") << "the verdict of the earlier run, untouched";
+        EXPECT_EQ(s.factor, "") << "the factor line is emptied before the start stamp";
+    }
+    EXPECT_EQ(seen[1].startStamp, "Istante iniziale: 09:05:05");
+    EXPECT_EQ(form->Edit5->text(), "Primo Fattore: 11");
 }
 
 TEST_F(Form1Run, ReadsNumbersWithTheRegionalDecimalSeparator)
