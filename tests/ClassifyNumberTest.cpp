@@ -53,15 +53,15 @@ INSTANTIATE_TEST_SUITE_P(SmallValuesAndFactorsTwoThreeFive, ClassifyNumberTable,
 
 INSTANTIATE_TEST_SUITE_P(
     TrialDivision, ClassifyNumberTable,
-    testing::Values(Case{11, Primality::Prime, 0}, Case{13, Primality::Prime, 0},
-                    Case{29, Primality::Prime, 0}, Case{49, Primality::Composite, 7},
-                    Case{77, Primality::Composite, 7}, Case{91, Primality::Composite, 7},
-                    Case{121, Primality::Composite, 11}, Case{143, Primality::Composite, 11},
-                    Case{TwoTo64 - 9, Primality::Composite, 7},
-                    // Factors equal to the square root, met only in the closing rounds of the search.
-                    Case{1048571.0L * 1048573.0L, Primality::Composite, 1048571},
-                    Case{65537.0L * 65539.0L, Primality::Composite, 65537},
-                    Case{4294967291.0L * 4294967291.0L, Primality::Composite, 4294967291.0L}));
+    testing::Values(
+        Case{11, Primality::Prime, 0}, Case{13, Primality::Prime, 0}, Case{29, Primality::Prime, 0},
+        Case{49, Primality::Composite, 7}, Case{77, Primality::Composite, 7},
+        Case{91, Primality::Composite, 7}, Case{121, Primality::Composite, 11},
+        Case{143, Primality::Composite, 11}, Case{TwoTo64 - 9, Primality::Composite, 7},
+        // Factors equal to the square root, met only in the closing rounds of the search.
+        Case{1048571.0L * 1048573.0L, Primality::Composite, 1048571},
+        Case{65537.0L * 65539.0L, Primality::Composite, 65537},
+        Case{4294967291.0L * 4294967291.0L, Primality::Composite, 4294967291.0L}));
 
 // Everything from 2^64 up is even in ExtendedReal.
 INSTANTIATE_TEST_SUITE_P(FromTwoTo64Up, ClassifyNumberTable,
