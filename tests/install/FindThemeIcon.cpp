@@ -17,8 +17,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s ICON-NAME\n", argv[0]);
         return 2;
     }
-    // Where the icon theme specification has desktops look; Qt's offscreen platform would look
-    // only in its resources. Every desktop falls back to hicolor, where programs install theirs.
+    // Where freedesktop.org's icon theme rules have desktops look; Qt's offscreen platform would
+    // look only in its resources. Every desktop falls back to hicolor, where programs install
+    // theirs.
     QIcon::setThemeSearchPaths(QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
                                                          "icons", QStandardPaths::LocateDirectory));
     QIcon::setThemeName("hicolor");
