@@ -2,7 +2,6 @@
 
 #include "ConversionError.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
