@@ -10,7 +10,7 @@ jobs=$(nproc)
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
@@ -18,8 +18,8 @@ run_suite() {
 echo "== plain build"
 run_suite build
 echo "== libFuzzer on ParseNumber, 60 seconds"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DQUANDREL_FUZZ=ON >/dev/null
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DQUANDREL_FUZZ=ON -DQUANDREL_WERROR=ON >/dev/null
 cmake --build build-fuzz --parallel "$jobs"
 mkdir -p build-fuzz/corpus
 # A finding stops the run and stays as build-fuzz/crash-*; the inputs found grow build-fuzz/corpus.

@@ -1,12 +1,12 @@
 # The Debian packages the program needs to build and run, and those its tests add.
 # shellcheck shell=bash
-build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev
+build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-liberation fonts-gfs-didot locales-all)
 test_packages=(libgtest-dev libbenchmark-dev
     # the Debian package and the installed desktop entry: building, checking, starting
     dpkg-dev file desktop-file-utils hicolor-icon-theme xvfb xauth xdotool
     # the fuzzer: libFuzzer ships with clang's runtime
-    clang-14 libclang-rt-14-dev)
+    clang libclang-rt-dev)
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
 # accessibility tree a screen reader reads, and screenshots
 e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-spi2-core

@@ -44,7 +44,7 @@ void Form1Fixture::CreateForm(const RegionalSettings& settings)
                                                      std::chrono::seconds(clockReads++));
     });
     form->show();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
