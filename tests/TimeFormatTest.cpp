@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Expected(TwelveHour, LeadingZero, ":", "AM", "PM")},
         // strftime itself writes %r as %I:%M:%S %p when the 12-hour pattern is empty.
         PatternCase{{"%r", "", "m", "f"}, Expected(TwelveHour, LeadingZero, ":", "m", "f")},
+        // A 12-hour clock without designators in the locale data.
+        PatternCase{{"%I:%M:%S %p", "", "", ""}, Expected(TwelveHour, LeadingZero, ":")},
         PatternCase{{"%p %I\u6642%M\u5206%S\u79d2", "", "\u5348\u524d", "\u5348\u5f8c"},
                     Expected(TwelveHour, LeadingZero, "\u6642", "\u5348\u524d", "\u5348\u5f8c")},
         // Nothing between hour and minutes, or no minutes at all.
@@ -78,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"C", Expected(TwentyFourHour, LeadingZero, ":", "AM", "PM")},
                     LocaleCase{"fi_FI.UTF-8", Expected(TwentyFourHour, LeadingZero, ".")},
                     LocaleCase{"so_SO.UTF-8",
-                               Expected(TwelveHour, NoLeadingZero, ":", "subaxnimo", "galabnimo")},
-                    // A 12-hour clock without designators in the locale data.
-                    LocaleCase{"ms_MY.UTF-8", Expected(TwelveHour, LeadingZero, ":")}));
+                               Expected(TwelveHour, NoLeadingZero, ":", "subaxnimo", "galabnimo")}));
 
 TEST(ReadTimeFormat, FallsBackWhenTheLocaleIsMissing)
 {

@@ -77,7 +77,7 @@ class Quandrel:
     def _control(self, name):
         # The label beside the number box bears the same name as the box.
         matches = [child for child in screen_reader.children(self.form)
-                   if child.name == name and screen_reader.role(child) != "label"]
+                   if child.name == name and screen_reader.role(child) != screen_reader.LABEL]
         assert len(matches) == 1, f"{len(matches)} boxes or buttons are named {name!r}"
         return matches[0]
 
@@ -105,7 +105,7 @@ class Quandrel:
 
     def showing_extents(self):
         """Every label, box and button on show, in the accessibility tree's pixels."""
-        return [(f"{screen_reader.role(child)} {child.name!r}", screen_reader.extents(child))
+        return [(f"{screen_reader.role_name(child)} {child.name!r}", screen_reader.extents(child))
                 for child in screen_reader.children(self.form) if screen_reader.is_showing(child)]
 
     def frame(self):
@@ -141,7 +141,7 @@ class Quandrel:
     def wait_for_error_box(self):
         def box():
             alerts = [window for window in screen_reader.children(self.application)
-                      if screen_reader.role(window) == "alert"
+                      if screen_reader.role(window) == screen_reader.ALERT
                       and screen_reader.is_showing(window)]
             active = xwindows.active_window()
             return alerts[0] if alerts and active not in (None, self.window) else None
@@ -152,17 +152,19 @@ class Quandrel:
         return ErrorBox(
             window=window,
             title=xwindows.title(window),
-            text="\n".join(part.name for part in parts if screen_reader.role(part) == "label"),
-            buttons=[part.name for part in parts if screen_reader.role(part) == "push button"],
+            text="\n".join(part.name for part in parts
+                           if screen_reader.role(part) == screen_reader.LABEL),
+            buttons=[part.name for part in parts
+                     if screen_reader.role(part) == screen_reader.BUTTON],
             modal="_NET_WM_STATE_MODAL" in xwindows.window_states(window),
             owner=xwindows.transient_for(window),
             icon=next(screen_reader.extents(part) for part in parts
-                      if screen_reader.role(part) == "image"),
+                      if screen_reader.role(part) == screen_reader.IMAGE),
             accessible=accessible)
 
     def click_ok(self, box):
         ok = next(part for part in screen_reader.descendants(box.accessible)
-                  if screen_reader.role(part) == "push button" and part.name == "OK")
+                  if screen_reader.role(part) == screen_reader.BUTTON and part.name == "OK")
         xwindows.click(*screen_reader.extents(ok).centre())
         wait_for(self.is_active, "the main window to be active again after OK")
 

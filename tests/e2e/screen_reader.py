@@ -22,7 +22,18 @@ def descendants(accessible):
         yield from descendants(child)
 
 
+# Compared as roles, not as their names: newer at-spi2-core reads "push button" as "button".
+LABEL = pyatspi.ROLE_LABEL
+ALERT = pyatspi.ROLE_ALERT
+BUTTON = pyatspi.ROLE_PUSH_BUTTON
+IMAGE = pyatspi.ROLE_IMAGE
+
+
 def role(accessible):
+    return accessible.getRole()
+
+
+def role_name(accessible):
     return accessible.getRoleName()
 
 
