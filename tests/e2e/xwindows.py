@@ -107,4 +107,5 @@ def share_of_red(path, area):
     share = _run("convert", str(path), "-crop",
                  f"{area.width}x{area.height}+{area.x}+{area.y}", "+repage",
                  "-fx", "r > 0.6 && g < 0.35 && b < 0.35", "-format", "%[fx:mean]", "info:")
-    return float(share)
+    # ImageMagick 7 (Debian 13) writes a line of its own before the figure.
+    return float(share.split()[-1])
