@@ -7,6 +7,8 @@ test_packages=(libgtest-dev libbenchmark-dev
     dpkg-dev file desktop-file-utils hicolor-icon-theme xvfb xauth xdotool
     # the fuzzer: libFuzzer ships with clang's runtime
     clang-14 libclang-rt-14-dev)
+# the build renders the icon theme's PNGs from the SVG icon with Qt's SVG module
+build_packages+=(qt6-svg-dev)
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
 # accessibility tree a screen reader reads, and screenshots
 e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-spi2-core
