@@ -31,7 +31,8 @@ files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 icons=./usr/share/icons/hicolor
 for installed in ./usr/bin/quandrel ./usr/share/applications/"$app_id".desktop \
     ./usr/share/metainfo/"$app_id".metainfo.xml "$icons/scalable/apps/$app_id.svg" \
-    ./usr/share/man/man1/quandrel.1.gz; do
+    ./usr/share/man/man1/quandrel.1.gz ./usr/share/doc/quandrel/copyright \
+    ./usr/share/doc/quandrel/changelog.gz; do
     grep -qxF "$installed" <<<"$files" || fail "the package lacks $installed"
 done
 
