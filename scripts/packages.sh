@@ -9,6 +9,9 @@ test_packages=(libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev)
 # the build renders the icon theme's PNGs from the SVG icon with Qt's SVG module
 build_packages+=(qt6-svg-dev)
+# what a distribution's packager checks: the package, the AppStream entry, the manual page and
+# the licence of every file
+test_packages+=(lintian appstream groff-base reuse)
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
 # accessibility tree a screen reader reads, and screenshots
 e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-spi2-core
