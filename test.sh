@@ -16,7 +16,8 @@ run_suite() {
 }
 
 echo "== plain build"
-run_suite build
+# The Debian package built here is checked by lintian, which wants a maintainer address.
+run_suite build -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
 echo "== libFuzzer on ParseNumber, 60 seconds"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DQUANDREL_FUZZ=ON -DQUANDREL_WERROR=ON >/dev/null

@@ -1,10 +1,15 @@
 # The Debian packages the program needs to build and run, and those its tests add.
 # shellcheck shell=bash
-build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-    fonts-liberation fonts-gfs-didot locales-all)
+# qt6-svg-dev renders the icon theme's PNGs from the SVG icon; libxcb1-dev lets the program ask
+# whether an X display can be reached before Qt gives up on it.
+build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    libxcb1-dev fonts-liberation fonts-gfs-didot locales-all)
 test_packages=(libgtest-dev libbenchmark-dev
     # the Debian package and the installed desktop entry: building, checking, starting
     dpkg-dev file desktop-file-utils hicolor-icon-theme xvfb xauth xdotool
+    # what a distribution's packager checks: the package, the AppStream entry, the manual page
+    # and the licence of every file
+    lintian appstream groff-base reuse
     # the fuzzer: libFuzzer ships with clang's runtime
     clang libclang-rt-dev)
 # the end-to-end test: a real X server and window manager, key presses and clicks, the

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its control data and file list, unpacks it and starts the
-# program it holds on a virtual X display: its window must come up, and "Esci" must end it with
-# status 0.
+# Builds the Debian package, checks its control data, file list and icon sizes, unpacks it and
+# starts the program it holds on a virtual X display: its window must come up, and "Esci" must end
+# it with status 0.
 set -euo pipefail
-build_dir=$1 cpack=$2
+build_dir=$1 cpack=$2 app_id=$3
 scratch=$build_dir/package-test
 
 fail() {
@@ -28,13 +28,24 @@ for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation fonts-gfs-didot q
 done
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for installed in ./usr/bin/quandrel ./usr/share/applications/quandrel.desktop \
-    ./usr/share/icons/hicolor/32x32/apps/quandrel.png; do
+icons=./usr/share/icons/hicolor
+for installed in ./usr/bin/quandrel ./usr/share/applications/"$app_id".desktop \
+    ./usr/share/metainfo/"$app_id".metainfo.xml "$icons/scalable/apps/$app_id.svg" \
+    ./usr/share/man/man1/quandrel.1.gz ./usr/share/doc/quandrel/copyright \
+    ./usr/share/doc/quandrel/changelog.gz; do
     grep -qxF "$installed" <<<"$files" || fail "the package lacks $installed"
 done
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+
+# Each fixed-size folder must hold a PNG of its own size: a desktop shows it unscaled.
+for size in 16 24 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png
+    [ -f "$png" ] || fail "the package lacks the $size px icon"
+    type=$(file -b "$png")
+    [[ $type == "PNG image data, $size x $size,"* ]] || fail "the $size px icon is $type"
+done
 
 # -displayfd picks a free display, so this runs beside any other X server.
 xvfb_pid=

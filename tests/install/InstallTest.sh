@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix and checks what a desktop reads there: a valid
 # desktop entry that starts the installed program, and the icon it names.
 set -euo pipefail
-build_dir=$1 cmake=$2 find_theme_icon=$3
+build_dir=$1 cmake=$2 find_theme_icon=$3 app_id=$4
 prefix=$build_dir/install-test
 
 fail() {
@@ -13,7 +13,7 @@ fail() {
 rm -rf "$prefix"
 "$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
 
-entry=$prefix/share/applications/quandrel.desktop
+entry=$prefix/share/applications/$app_id.desktop
 [ -f "$entry" ] || fail "no desktop entry at $entry"
 # Hints count too: each one is something a menu shows wrongly.
 report=$(desktop-file-validate "$entry" 2>&1) || fail "$report"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
+# Installs the build into a scratch root and validates the AppStream entry there, on its own and
+# with the desktop entry and icons it refers to, as GNOME Software and KDE Discover read them.
+set -euo pipefail
+build_dir=$1 cmake=$2 app_id=$3 version=$4
+root=$build_dir/appstream-test
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$root"
+"$cmake" --install "$build_dir" --prefix "$root/usr" >/dev/null
+
+entry=$root/usr/share/metainfo/$app_id.metainfo.xml
+[ -f "$entry" ] || fail "no AppStream entry at $entry"
+# The validator passes warnings; here they fail too, as does a missing content rating, which it
+# only notes, though stores may hide an application without one.
+validate() {
+    local report
+    report=$(appstreamcli "$@" --no-net --override content-rating-missing=warning 2>&1) ||
+        fail "appstreamcli $*: $report"
+    if grep -qE '^[EW]: ' <<<"$report"; then
+        fail "appstreamcli $*: $report"
+    fi
+}
+validate validate "$entry"
+validate validate-tree "$root"
+
+# Stores offer the version that the release history names; it must hold the one built.
+grep -qF "<release version=\"$version\"" "$entry" || fail "the release history lacks $version"
