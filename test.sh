@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: once plainly, once under the sanitizers,
-# and fuzzes the number input for a minute.
+# Installs what is missing, builds and runs every test: once plainly with g++, once under the
+# sanitizers with clang, and fuzzes the number input for a minute. Both compilers treat warnings
+# as errors here, so a warning either of them finds stops the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -30,5 +31,5 @@ if ! build-fuzz/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
     exit 1
 fi
 tail -n 1 build-fuzz/fuzz.log
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
-run_suite build-sanitize -DQUANDREL_SANITIZE=ON
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer build, with clang"
+run_suite build-sanitize -DQUANDREL_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
