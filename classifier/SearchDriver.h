@@ -11,6 +11,9 @@
 //                                         lowest; exact for candidates from 5 to 2^32 + 7,
 //                                         below OneStepFrom with TwoSteps and from it on without
 //
+// A kernel that divides in doubles derives its Lanes from LanesOfDoubles, which supplies all but
+// Width and Vector from its Reciprocal, Reduce and EqualLanes.
+//
 // Everything here sits in an unnamed namespace and is compiled with the including file's target:
 // each kernel file gets its own copy, so the linker cannot merge code built for AVX-512 into the
 // portable path.
