@@ -28,10 +28,10 @@ const Input Inputs[] = {
 // The rounds the search ran: up to the round of the first factor, or all those the bound lets run.
 double RoundsRun(ExtendedReal x, bool isPrime, ExtendedReal firstFactor)
 {
-    if (!isPrime) {
-        return std::floor((firstFactor + 1) / 6);
-    }
-    return 1 + std::floor((std::floor(std::sqrt(x)) + 1) / 6);
+    const ExtendedReal lastCandidate =
+        isPrime ? static_cast<ExtendedReal>(LastCandidate(static_cast<std::uint64_t>(x)))
+                : firstFactor;
+    return static_cast<double>(std::floor((lastCandidate + 1) / 6));
 }
 
 // Nanoseconds per round of the reference, by input, for the speed-up of the paths after it.

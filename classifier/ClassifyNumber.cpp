@@ -26,6 +26,8 @@ Classification ClassifyNumber(ExtendedReal x)
     if (x < 2 || std::trunc(x) != x) {
         return {Primality::Neither, 0};
     }
+    // Both prime, and neither would come out so further on: 5 is a multiple of 5, and the
+    // search's first round, which always runs, finds 7 dividing 7.
     if (x < SmallValueLimit || x == 5 || x == 7) {
         return {Primality::Prime, 0};
     }

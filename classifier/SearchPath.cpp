@@ -19,15 +19,13 @@ std::uint64_t IntegerSquareRoot(std::uint64_t x)
     return root;
 }
 
-// Round k tests 6k - 1 and 6k + 1 and runs when k is 1 or (6(k - 1) - 1)^2 <= x: the bound
-// looks at the candidate of the previous round.
+} // namespace
+
 std::uint64_t LastCandidate(std::uint64_t x)
 {
     const std::uint64_t rounds = 1 + (IntegerSquareRoot(x) + 1) / 6;
     return 6 * rounds + 1;
 }
-
-} // namespace
 
 const char* SearchPathName(SearchPath path)
 {
@@ -65,35 +63,32 @@ SearchPath FastestSupportedSearchPath()
     return SearchPath::Portable;
 }
 
-bool DividesOnPath(SearchPath path, std::uint64_t n, std::uint64_t d)
+namespace {
+
+const SearchKernel& KernelOf(SearchPath path)
 {
     switch (path) {
     case SearchPath::Avx2:
-        return DividesAvx2(n, d);
+        return Avx2Kernel;
     case SearchPath::Avx512:
-        return DividesAvx512(n, d);
+        return Avx512Kernel;
     case SearchPath::Portable:
         break;
     }
-    return DividesPortable(n, d);
+    return PortableKernel;
+}
+
+} // namespace
+
+bool DividesOnPath(SearchPath path, std::uint64_t n, std::uint64_t d)
+{
+    return KernelOf(path).Divides(n, d);
 }
 
 bool SearchDivisorOnPath(SearchPath path, ExtendedReal x, ExtendedReal& FirstFactor)
 {
     const auto n = static_cast<std::uint64_t>(x);
-    const std::uint64_t lastCandidate = LastCandidate(n);
-    std::uint64_t divisor = 0;
-    switch (path) {
-    case SearchPath::Portable:
-        divisor = FirstDivisorPortable(n, lastCandidate);
-        break;
-    case SearchPath::Avx2:
-        divisor = FirstDivisorAvx2(n, lastCandidate);
-        break;
-    case SearchPath::Avx512:
-        divisor = FirstDivisorAvx512(n, lastCandidate);
-        break;
-    }
+    const std::uint64_t divisor = KernelOf(path).FirstDivisor(n, LastCandidate(n));
     FirstFactor = static_cast<ExtendedReal>(divisor);
     return divisor == 0;
 }

@@ -24,6 +24,11 @@ bool IsSearchPathSupported(SearchPath path);
 
 SearchPath FastestSupportedSearchPath();
 
+// The last candidate the search for x tests when it meets no divisor. Round k tests 6k - 1 and
+// 6k + 1 and runs when k is 1 or (6(k - 1) - 1)^2 <= x: the bound looks at the candidate of the
+// previous round.
+std::uint64_t LastCandidate(std::uint64_t x);
+
 // The divisibility test the path applies to each candidate d, for n < 2^64 and
 // 5 <= d <= 2^32 + 7. The path must be supported.
 bool DividesOnPath(SearchPath path, std::uint64_t n, std::uint64_t d);

@@ -1,6 +1,8 @@
 #include "ClassifyNumber.h"
 
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -11,9 +13,11 @@ struct Case {
     ExtendedReal firstFactor;
 };
 
+// Every digit of x: the cases that matter most differ from their neighbours in the last one.
 std::ostream& operator<<(std::ostream& out, const Case& c)
 {
-    return out << "x = " << static_cast<double>(c.x);
+    return out << "x = " << std::setprecision(std::numeric_limits<ExtendedReal>::max_digits10)
+               << c.x;
 }
 
 constexpr ExtendedReal TwoTo64 = 18446744073709551616.0L;

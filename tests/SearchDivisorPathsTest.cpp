@@ -56,7 +56,7 @@ u64 PrimeAbove(u64 n)
 // What ClassifyNumber hands to the search.
 bool IsSearchInput(u64 x)
 {
-    return x >= 4 && x % 2 != 0 && x % 3 != 0 && x % 5 != 0 && x != 7;
+    return x >= 11 && x % 2 != 0 && x % 3 != 0 && x % 5 != 0;
 }
 
 class SearchDivisorPaths : public testing::TestWithParam<SearchPath> {
@@ -147,7 +147,7 @@ TEST_P(SearchDivisorPaths, DivisibilityMatchesTheIntegerRemainderOnRandomPairs)
 // Small values also let a block of candidates run past the last round, and past x itself.
 TEST_P(SearchDivisorPaths, MatchesTheReferenceOnEverySearchInputUpTo100000)
 {
-    for (u64 x = 4; x <= 100'000; ++x) {
+    for (u64 x = 11; x <= 100'000; ++x) {
         if (IsSearchInput(x)) {
             ASSERT_TRUE(SameAsReference(x));
         }

@@ -13,11 +13,6 @@ namespace {
 const QString SansFace = QStringLiteral("MS Sans Serif");
 const QString HeadingFace = QStringLiteral("Poster Bodoni ATT");
 
-TFont Font(const QString& face, int height, bool bold, const QColor& color, bool underline = false)
-{
-    return TFont{face, height, bold, underline, color};
-}
-
 } // namespace
 
 TForm1::TForm1(const RegionalSettings& formatSettings, WallClock clock)
@@ -26,22 +21,23 @@ TForm1::TForm1(const RegionalSettings& formatSettings, WallClock clock)
     SetCaption(QStringLiteral("Quandrel"));
     SetBounds(361, 265, 555, 447);
     SetColor(TColors::ActiveCaption());
-    SetFont(Font(SansFace, 19, true, TColors::Maroon));
+    SetFont(TFont{.Name = SansFace, .Height = 19, .Bold = true, .Color = TColors::Maroon});
 
     Label1 = new TLabel(this);
-    Label1->SetFont(Font(SansFace, 24, true, TColors::Maroon));
+    Label1->SetFont(TFont{.Name = SansFace, .Height = 24, .Bold = true, .Color = TColors::Maroon});
     Label1->SetColor(TColors::Aqua);
     Label1->SetCaption(QStringLiteral("VELDANTRO"));
     Label1->SetBounds(160, 8, 207, 29);
 
     Label2 = new TLabel(this);
-    Label2->SetFont(Font(HeadingFace, 32, true, TColors::Maroon));
+    Label2->SetFont(
+        TFont{.Name = HeadingFace, .Height = 32, .Bold = true, .Color = TColors::Maroon});
     Label2->SetColor(TColors::Aqua);
     Label2->SetCaption(QStringLiteral("Test di primalità"));
     Label2->SetBounds(136, 48, 257, 38);
 
     Label3 = new TLabel(this);
-    Label3->SetFont(Font(SansFace, 24, true, TColors::Red));
+    Label3->SetFont(TFont{.Name = SansFace, .Height = 24, .Bold = true, .Color = TColors::Red});
     Label3->SetColor(TColors::Aqua);
     Label3->SetCaption(QStringLiteral("Numero"));
     Label3->SetBounds(72, 96, 94, 29);
@@ -52,39 +48,41 @@ TForm1::TForm1(const RegionalSettings& formatSettings, WallClock clock)
     Label4->SetBounds(160, 304, 220, 24);
 
     Edit1 = new TEdit(this);
-    Edit1->SetFont(Font(SansFace, 19, true, TColors::Red));
+    Edit1->SetFont(TFont{.Name = SansFace, .Height = 19, .Bold = true, .Color = TColors::Red});
     Edit1->SetBounds(168, 96, 217, 32);
     Edit1->setAccessibleName(QStringLiteral("Numero"));
     Edit1->OnChange = [this](QObject* sender) { Edit1Change(sender); };
 
     Edit2 = new TEdit(this);
-    Edit2->SetFont(Font(SansFace, 19, true, TColors::Red));
+    Edit2->SetFont(TFont{.Name = SansFace, .Height = 19, .Bold = true, .Color = TColors::Red});
     Edit2->SetBounds(168, 136, 129, 32);
     Edit2->setAccessibleName(QStringLiteral("Esito"));
     Edit2->hide();
 
     Button1 = new TButton(this);
-    Button1->SetFont(Font(SansFace, 24, true, TColors::Red, true));
+    Button1->SetFont(TFont{
+        .Name = SansFace, .Height = 24, .Bold = true, .Underline = true, .Color = TColors::Red});
     Button1->SetCaption(QStringLiteral("Elabora"));
     Button1->SetBounds(72, 136, 89, 25);
     Button1->setAccessibleName(QStringLiteral("Elabora"));
     Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
 
     Button2 = new TButton(this);
-    Button2->SetFont(Font(SansFace, 24, true, TColors::Black, true));
+    Button2->SetFont(TFont{
+        .Name = SansFace, .Height = 24, .Bold = true, .Underline = true, .Color = TColors::Black});
     Button2->SetCaption(QStringLiteral("Esci"));
     Button2->SetBounds(32, 344, 81, 25);
     Button2->setAccessibleName(QStringLiteral("Esci"));
     Button2->OnClick = [this](QObject* sender) { Button2Click(sender); };
 
     Edit3 = new TEdit(this);
-    Edit3->SetFont(Font(SansFace, 19, false, TColors::Blue));
+    Edit3->SetFont(TFont{.Name = SansFace, .Height = 19, .Color = TColors::Blue});
     Edit3->SetBounds(168, 216, 225, 32);
     Edit3->setAccessibleName(QStringLiteral("Istante iniziale"));
     Edit3->hide();
 
     Edit4 = new TEdit(this);
-    Edit4->SetFont(Font(SansFace, 19, false, TColors::Red));
+    Edit4->SetFont(TFont{.Name = SansFace, .Height = 19, .Color = TColors::Red});
     Edit4->SetBounds(168, 256, 225, 32);
     Edit4->setAccessibleName(QStringLiteral("Istante finale"));
     Edit4->hide();

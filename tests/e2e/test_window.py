@@ -6,7 +6,9 @@ Run under dbus-run-session, with QUANDREL_PROGRAM naming the program and QUANDRE
 the folder for the pictures and the logs."""
 
 import itertools
+import math
 import os
+import time
 import unittest
 from pathlib import Path
 
@@ -42,6 +44,11 @@ def setUpModule():
 def seconds_of_day(stamp):
     hours, minutes, seconds = (int(part) for part in stamp.rsplit(" ", 1)[1].split(":"))
     return hours * 3600 + minutes * 60 + seconds
+
+
+def seconds_between(start, end):
+    """From the start stamp on to the end stamp, across midnight if the run crossed it."""
+    return (seconds_of_day(end) - seconds_of_day(start)) % (24 * 3600)
 
 
 class QuandrelTest(unittest.TestCase):
@@ -93,17 +100,21 @@ class RunTest(QuandrelTest):
             with self.subTest(number=number):
                 program = self.start()
                 program.type(number)
+                pressed = time.monotonic()
                 program.press_elabora()
 
                 self.assertEqual(program.wait_for_verdict(timeout=120), verdict)
+                # The stamps are whole seconds: each may lag its instant by up to one.
+                longest_run = math.ceil(time.monotonic() - pressed) + 1
                 self.assertEqual(program.showing("Primo fattore"), factor_line is not None)
                 if factor_line is not None:
                     self.assertEqual(program.text("Primo fattore"), factor_line)
                 self.assertTrue(program.showing("Istante iniziale"))
                 self.assertTrue(program.showing("Istante finale"))
                 start, end = self.assertStamps(program, ITALIAN_TIME)
-                elapsed = (seconds_of_day(end) - seconds_of_day(start)) % (24 * 3600)
-                self.assertLess(elapsed, 12 * 3600, f"the run ends before it starts: {end}")
+                # An end stamp before the start stamp reads as nearly a whole day.
+                self.assertLessEqual(seconds_between(start, end), longest_run,
+                                     f"the stamps do not bracket the run: {start} / {end}")
                 self.assertEqual(program.text("Numero"), number)
                 if number == "49":
                     xwindows.save_screen(PICTURES / "composite-run.png")

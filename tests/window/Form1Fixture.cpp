@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -80,7 +79,7 @@ Form1Fixture::ErrorBox Form1Fixture::PressElaboraExpectingErrorBox()
         seen.Caption = box->windowTitle();
         seen.Text = box->text();
         seen.Icon = box->icon();
-        seen.Format = box->findChild<QLabel*>("qt_msgbox_label")->textFormat();
+        seen.Format = box->textFormat();
         seen.ButtonCount = static_cast<int>(box->buttons().size());
         box->button(QMessageBox::Ok)->click();
     });

@@ -37,25 +37,14 @@ TEST_P(Form1Runs, ShowVerdictStampsAndFirstFactor)
     EXPECT_EQ(form->Edit1->text(), run.input) << "the input stays as typed";
 }
 
+// One row per outcome the window shows; ParseNumber and ClassifyNumber have suites of their own.
 INSTANTIATE_TEST_SUITE_P(
-    Verdicts, Form1Runs,
-    testing::Values(RunCase{"97", "è primo", ""}, RunCase{" 97 ", "è primo", ""},
-                    RunCase{"+97", "è primo", ""}, RunCase{"2", "è primo", ""},
-                    RunCase{"18446744073709551557", "è primo", ""},
-                    RunCase{"49", "è composto", "Primo Fattore: 7"},
-                    RunCase{"121", "è composto", "Primo Fattore: 11"},
-                    RunCase{"18446744073709551607", "è composto", "Primo Fattore: 7"},
-                    RunCase{"4", "è composto", ""}, RunCase{"10", "è composto", ""},
-                    RunCase{"21", "è composto", ""}, RunCase{"35", "è composto", ""},
-                    RunCase{"1e3", "è composto", ""}, RunCase{"5e", "è primo", ""},
-                    RunCase{"18446744073709551615", "è composto", ""}));
-
-// Not a whole number of at least 2: neither prime nor composite.
-INSTANTIATE_TEST_SUITE_P(
-    NeitherPrimeNorComposite, Form1Runs,
-    testing::Values(RunCase{"1", "non è primo", ""}, RunCase{"0", "non è primo", ""},
-                    RunCase{"-97", "non è primo", ""}, RunCase{"2.5", "non è primo", ""},
-                    RunCase{"4.5", "non è primo", ""}, RunCase{".", "non è primo", ""}));
+    Outcomes, Form1Runs,
+    testing::Values(RunCase{"97", "è primo", ""}, RunCase{"49", "è composto", "Primo Fattore: 7"},
+                    // The largest number the window accepts; a multiple of 3 and 5.
+                    RunCase{"18446744073709551615", "è composto", ""},
+                    // Not a whole number of at least 2.
+                    RunCase{"2.5", "non è primo", ""}));
 
 using Form1Run = Form1Fixture;
 
@@ -150,7 +139,11 @@ TEST_F(Form1Run, ReadsNumbersWithTheRegionalDecimalSeparator)
 TEST_F(Form1Run, StampsFollowTheRegionalTimeFormat)
 {
     RegionalSettings english = Settings();
-    english.Time = TimeFormat{true, false, ":", "AM", "PM"};
+    english.Time = TimeFormat{.TwelveHourClock = true,
+                              .LeadingZeroHour = false,
+                              .Separator = ":",
+                              .MorningDesignator = "AM",
+                              .AfternoonDesignator = "PM"};
     CreateForm(english);
     TypeInEdit1("97");
     PressElabora();

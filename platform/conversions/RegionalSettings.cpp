@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* DefaultDecimalSeparator = ".";
-
 // The first UTF-8 encoded character of text.
 std::string FirstCharacter(const std::string& text)
 {
@@ -29,13 +27,14 @@ std::string FirstCharacter(const std::string& text)
 
 std::string ReadDecimalSeparator(const char* localeName)
 {
+    const std::string fallback = RegionalSettings{}.DecimalSeparator;
     const locale_t locale = newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) {
-        return DefaultDecimalSeparator;
+        return fallback;
     }
     const std::string separator = FirstCharacter(nl_langinfo_l(RADIXCHAR, locale));
     freelocale(locale);
-    return separator.empty() ? DefaultDecimalSeparator : separator;
+    return separator.empty() ? fallback : separator;
 }
 
 RegionalSettings ReadRegionalSettings()

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::string_view DefaultSeparator = ":";
-constexpr std::string_view DefaultMorningDesignator = "am";
-constexpr std::string_view DefaultAfternoonDesignator = "pm";
 // What strftime itself uses for %r when the locale has no 12-hour pattern.
 constexpr std::string_view StandardTwelveHourPattern = "%I:%M:%S %p";
 // %r may hold %T, nothing deeper; the limit only stops locale data that refers to itself.
@@ -139,7 +136,8 @@ bool HasLeadingZero(const PatternPiece& hour)
 }
 
 // The literal text between the hour and a minute conversion right after it.
-std::string SeparatorAfterHour(const std::vector<PatternPiece>& pieces, size_t hourIndex)
+std::optional<std::string> SeparatorAfterHour(const std::vector<PatternPiece>& pieces,
+                                              size_t hourIndex)
 {
     const size_t literalIndex = hourIndex + 1;
     const size_t minuteIndex = hourIndex + 2;
@@ -147,12 +145,14 @@ std::string SeparatorAfterHour(const std::vector<PatternPiece>& pieces, size_t h
         pieces[minuteIndex].Conversion == 'M') {
         return pieces[literalIndex].Literal;
     }
-    return std::string(DefaultSeparator);
+    return std::nullopt;
 }
 
-std::string OrDefault(const std::string& text, std::string_view fallback)
+void ReplaceUnlessEmpty(std::string& target, const std::string& text)
 {
-    return text.empty() ? std::string(fallback) : text;
+    if (!text.empty()) {
+        target = text;
+    }
 }
 
 } // namespace
@@ -160,8 +160,8 @@ std::string OrDefault(const std::string& text, std::string_view fallback)
 TimeFormat TimeFormatFromLocaleData(const LocaleTimeData& data)
 {
     TimeFormat format;
-    format.MorningDesignator = OrDefault(data.MorningString, DefaultMorningDesignator);
-    format.AfternoonDesignator = OrDefault(data.AfternoonString, DefaultAfternoonDesignator);
+    ReplaceUnlessEmpty(format.MorningDesignator, data.MorningString);
+    ReplaceUnlessEmpty(format.AfternoonDesignator, data.AfternoonString);
 
     const std::vector<PatternPiece> pieces = PatternExpander(data).Expand(data.TimePattern);
     const std::optional<size_t> hourIndex = FindHour(pieces);
@@ -171,7 +171,7 @@ TimeFormat TimeFormatFromLocaleData(const LocaleTimeData& data)
     const PatternPiece& hour = pieces[*hourIndex];
     format.TwelveHourClock = hour.Conversion == 'I' || hour.Conversion == 'l';
     format.LeadingZeroHour = HasLeadingZero(hour);
-    format.Separator = SeparatorAfterHour(pieces, *hourIndex);
+    format.Separator = SeparatorAfterHour(pieces, *hourIndex).value_or(format.Separator);
     return format;
 }
 

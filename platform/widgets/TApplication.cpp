@@ -3,7 +3,6 @@
 #include "ApplicationTitle.h"
 #include "ConversionError.h"
 #include "FloatingPointUnit.h"
-#include "TNotifyEvent.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -70,16 +69,4 @@ void TApplication::ShowErrorBox(const std::exception& failure)
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void FireEvent(const TNotifyEvent& handler, QObject* sender)
-{
-    if (!handler) {
-        return;
-    }
-    try {
-        handler(sender);
-    } catch (const std::exception& failure) {
-        Application->ShowErrorBox(failure);
-    }
 }

@@ -1,0 +1,195 @@
+// The block scan every search path runs, written once. Each kernel file includes it once, after
+// defining SEARCH_KERNEL_TARGET as its target attribute (empty for the portable kernel), and
+// instantiates FirstDivisor and Divides on its Lanes type:
+//
+//   Width                                 candidates per vector, a whole number of rounds
+//   Vector, Dividend                      a vector of candidates and the kernel's form of n
+//   SplitDividend(n)                      n in that form
+//   Load(candidates)                      a vector from a std::array of Width candidates
+//   Advance(vector, span)                 every lane plus span
+//   DivisorLanes<TwoSteps>(n, vector)     a bit per lane whose candidate divides n, lane 0 the
+//                                         lowest; exact for candidates from 5 to 2^32 + 7,
+//                                         below OneStepFrom with TwoSteps and from it on without
+//
+// A kernel that divides in doubles derives its Lanes from LanesOfDoubles, which supplies all but
+// Width and Vector from its Reciprocal, Reduce and EqualLanes.
+//
+// Everything here sits in an unnamed namespace and is compiled with the including file's target:
+// each kernel file gets its own copy, so the linker cannot merge code built for AVX-512 into the
+// portable path.
+#ifndef SEARCH_KERNEL_TARGET
+#error "define SEARCH_KERNEL_TARGET before including SearchDriver.h"
+#endif
+
+#include "SearchKernels.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// A block is four vectors: enough independent work to keep the arithmetic units busy.
+constexpr int VectorsPerBlock = 4;
+constexpr std::uint64_t FirstCandidate = 5;
+// Where a single reduction step becomes exact for every kernel.
+constexpr std::uint64_t OneStepFrom = 1 << 14;
+
+// Candidates 6k - 1 and 6k + 1 in rising order: lane i lies this far past lane 0.
+constexpr std::uint64_t LaneDistance(int lane)
+{
+    return 6 * static_cast<std::uint64_t>(lane / 2) + 2 * static_cast<std::uint64_t>(lane % 2);
+}
+
+template <typename Lanes> constexpr std::uint64_t VectorSpan = LaneDistance(Lanes::Width);
+template <typename Lanes> constexpr std::uint64_t BlockSpan = VectorSpan<Lanes>* VectorsPerBlock;
+
+double ToDouble(std::uint64_t value)
+{
+    return static_cast<double>(static_cast<std::int64_t>(value));
+}
+
+template <typename Lanes>
+[[SEARCH_KERNEL_TARGET]] typename Lanes::Vector CandidatesFrom(std::uint64_t first)
+{
+    std::array<std::uint64_t, Lanes::Width> candidates;
+    for (int lane = 0; lane < Lanes::Width; ++lane) {
+        candidates[lane] = first + LaneDistance(lane);
+    }
+    return Lanes::Load(candidates);
+}
+
+// Tests whole blocks from blockFirst (the block's first candidate) while it is below
+// stopBefore; returns the first divisor met, or 0, leaving blockFirst at the next block.
+template <typename Lanes, bool TwoSteps>
+[[SEARCH_KERNEL_TARGET]] std::uint64_t
+ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::uint64_t stopBefore)
+{
+    typename Lanes::Vector candidates[VectorsPerBlock];
+#pragma GCC unroll 8
+    for (int v = 0; v < VectorsPerBlock; ++v) {
+        candidates[v] = CandidatesFrom<Lanes>(blockFirst + VectorSpan<Lanes> * v);
+    }
+    for (; blockFirst < stopBefore; blockFirst += BlockSpan<Lanes>) {
+        unsigned lanes[VectorsPerBlock];
+        unsigned any = 0;
+#pragma GCC unroll 8
+        for (int v = 0; v < VectorsPerBlock; ++v) {
+            lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
+            any |= lanes[v];
+        }
+        if (any != 0) {
+            int v = 0;
+            while (lanes[v] == 0) {
+                ++v;
+            }
+            return blockFirst + VectorSpan<Lanes> * v + LaneDistance(std::countr_zero(lanes[v]));
+        }
+#pragma GCC unroll 8
+        for (int v = 0; v < VectorsPerBlock; ++v) {
+            candidates[v] = Lanes::Advance(candidates[v], BlockSpan<Lanes>);
+        }
+    }
+    return 0;
+}
+
+// Two steps below OneStepFrom, one from there on; a block may reach past lastCandidate, and
+// what it meets there is dropped.
+template <typename Lanes>
+[[SEARCH_KERNEL_TARGET]] std::uint64_t FirstDivisor(std::uint64_t n, std::uint64_t lastCandidate)
+{
+    const typename Lanes::Dividend dividend = Lanes::SplitDividend(n);
+    std::uint64_t blockFirst = FirstCandidate;
+    std::uint64_t divisor =
+        ScanBlocks<Lanes, true>(dividend, blockFirst, std::min(OneStepFrom, lastCandidate + 1));
+    if (divisor == 0) {
+        divisor = ScanBlocks<Lanes, false>(dividend, blockFirst, lastCandidate + 1);
+    }
+    return divisor <= lastCandidate ? divisor : 0;
+}
+
+template <typename Lanes> [[SEARCH_KERNEL_TARGET]] bool Divides(std::uint64_t n, std::uint64_t d)
+{
+    const typename Lanes::Dividend dividend = Lanes::SplitDividend(n);
+    std::array<std::uint64_t, Lanes::Width> candidates;
+    candidates.fill(d);
+    const typename Lanes::Vector divisor = Lanes::Load(candidates);
+    const unsigned lanes = d < OneStepFrom ? Lanes::template DivisorLanes<true>(dividend, divisor)
+                                           : Lanes::template DivisorLanes<false>(dividend, divisor);
+    return lanes != 0;
+}
+
+// n = High + Low, for the kernels that divide in doubles. High keeps the bits from 2^11 up, at
+// most 53 of them, so a double holds it exactly.
+template <typename Lanes> struct HighAndLow {
+    typename Lanes::Vector High;
+    typename Lanes::Vector Low;
+    typename Lanes::Vector NegatedLow;
+};
+
+// What the kernels that divide in doubles share, for a Lanes type that derives from it.
+template <typename Lanes> struct LanesOfDoubles {
+    using Dividend = HighAndLow<Lanes>;
+
+    [[SEARCH_KERNEL_TARGET]] static auto Broadcast(double value)
+    {
+        std::array<double, Lanes::Width> values;
+        values.fill(value);
+        return FromDoubles(values);
+    }
+
+    [[SEARCH_KERNEL_TARGET]] static Dividend SplitDividend(std::uint64_t n)
+    {
+        constexpr std::uint64_t LowBits = (1 << 11) - 1;
+        const double low = ToDouble(n & LowBits);
+        return {Broadcast(static_cast<double>(n & ~LowBits)), Broadcast(low), Broadcast(-low)};
+    }
+
+    template <std::size_t Width>
+    [[SEARCH_KERNEL_TARGET]] static auto Load(const std::array<std::uint64_t, Width>& candidates)
+    {
+        std::array<double, Width> values;
+        std::transform(candidates.begin(), candidates.end(), values.begin(), ToDouble);
+        return FromDoubles(values);
+    }
+
+    template <std::size_t Width>
+    [[SEARCH_KERNEL_TARGET]] static auto FromDoubles(const std::array<double, Width>& values)
+    {
+        typename Lanes::Vector vector;
+        static_assert(sizeof vector == sizeof values);
+        std::memcpy(&vector, values.data(), sizeof vector);
+        return vector;
+    }
+
+    template <typename Vector>
+    [[SEARCH_KERNEL_TARGET]] static Vector Advance(Vector candidates, std::uint64_t span)
+    {
+        return candidates + Broadcast(ToDouble(span));
+    }
+
+    // Lanes supplies Reciprocal(d), near 1/d; Reduce(value, d, r), value - q*d for q the whole
+    // number nearest to value * r, in one rounding; and EqualLanes(a, b), a bit per lane.
+    //
+    // Each kernel bounds the error of its High * r so that High - q*d stays below 2^53, a whole
+    // number the fused multiply-add gives exactly, and |n - q*d| stays below d from 2^14 on:
+    // there d divides n just when High - q*d = -Low. Below 2^14 the small exact remainder
+    // High - q*d + Low goes through a second step, which leaves less than d/2 + 1 and so 0 just
+    // when d divides n.
+    template <bool TwoSteps, typename Vector>
+    [[SEARCH_KERNEL_TARGET]] static unsigned DivisorLanes(const Dividend& n, Vector d)
+    {
+        const Vector r = Lanes::Reciprocal(d);
+        const Vector remainder = Lanes::Reduce(n.High, d, r);
+        if constexpr (TwoSteps) {
+            return Lanes::EqualLanes(Lanes::Reduce(remainder + n.Low, d, r), Broadcast(0.0));
+        } else {
+            return Lanes::EqualLanes(remainder, n.NegatedLow);
+        }
+    }
+};
+
+} // namespace
