@@ -5,6 +5,8 @@
 build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libxcb1-dev fonts-liberation fonts-gfs-didot locales-all)
 test_packages=(libgtest-dev libbenchmark-dev
+    # reuse reads which files are the project's through git, leaving build folders out
+    git
     # the Debian package and the installed desktop entry: building, checking, starting
     dpkg-dev file desktop-file-utils hicolor-icon-theme xvfb xauth xdotool
     # what a distribution's packager checks: the package, the AppStream entry, the manual page

@@ -20,12 +20,17 @@ entry=$root/usr/share/metainfo/$app_id.metainfo.xml
 [ -f "$entry" ] || fail "no AppStream entry at $entry"
 # The validator passes warnings; here they fail too, as does a missing content rating, which it
 # only notes, though stores may hide an application without one.
+# The one warning let pass is the missing homepage, which appstream 1.0 (Debian 13) raises: the
+# project has no web page of its own yet, and an address it does not control would be worse.
 validate() {
-    local report
+    local report status=0 homepage=': url-homepage-missing$'
     report=$(appstreamcli "$@" --no-net --override content-rating-missing=warning 2>&1) ||
+        status=$?
+    if grep -E '^[EW]: ' <<<"$report" | grep -qvE "$homepage"; then
         fail "appstreamcli $*: $report"
-    if grep -qE '^[EW]: ' <<<"$report"; then
-        fail "appstreamcli $*: $report"
+    fi
+    if [ "$status" -ne 0 ] && ! grep -qE "^W: .*$homepage" <<<"$report"; then
+        fail "appstreamcli $* (status $status): $report"
     fi
 }
 validate validate "$entry"
