@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and runs every test: once plainly with g++, once under the
 # sanitizers with clang, and fuzzes the number input for a minute. Both compilers treat warnings
 # as errors here, so a warning either of them finds stops the run.

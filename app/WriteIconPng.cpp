@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 // Build tool: renders the scalable icon as a square PNG of one size, for the icon theme's
 // fixed-size folders.
 #include <QImage>

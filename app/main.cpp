@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 #include "GraphicalDisplay.h"
 #include "TApplication.h"
 #include "TForm1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 // Times the reference search and every search path this processor supports, per round of the
 // trial division (two candidates), and each path's speed-up over the reference.
 #include "SearchDivisorReference.h"

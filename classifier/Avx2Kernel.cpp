@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 #include <immintrin.h>
 
 #define SEARCH_KERNEL_TARGET gnu::target("avx2,fma")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 #define SEARCH_KERNEL_TARGET
 #include "SearchDriver.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 // The block scan every search path runs, written once. Each kernel file includes it once, after
 // defining SEARCH_KERNEL_TARGET as its target attribute (empty for the portable kernel), and
 // instantiates FirstDivisor and Divides on its Lanes type:

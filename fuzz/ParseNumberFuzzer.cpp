@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 #include "ConversionError.h"
 #include "GrammarReading.h"
 #include "ParseNumber.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
 # The Debian packages the program needs to build and run, and those its tests add.
 # shellcheck shell=bash
 # qt6-svg-dev renders the icon theme's PNGs from the SVG icon; libxcb1-dev lets the program ask

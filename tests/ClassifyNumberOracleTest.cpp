@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 // Compares the classifier with an independent oracle on a few thousand integers: a
 // deterministic Miller-Rabin for the verdict and a plain search for the smallest factor.
 #include "ClassifyNumber.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
 """Reads the machine code each search kernel reaches in a linked program.
 
 The kernels share one driver, compiled once per kernel with that kernel's target. Were any of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 // Each search path against plain integer arithmetic (its divisibility test) and against the
 // one-candidate-at-a-time reference (the whole search). A path this processor lacks is skipped.
 #include "SearchDivisorReference.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 #include "TButton.h"
 
 TButton::TButton(QWidget* owner) : QPushButton(owner)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
 """A private desktop: an X server on a free display, a window manager and the accessibility
 bus a screen reader listens on. Needs a D-Bus session bus (run under dbus-run-session)."""
 

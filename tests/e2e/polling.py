@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
 """Waiting for something another process does, without a fixed sleep."""
 
 import time

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
 """The program, started on the private desktop and used as a person uses it: keys and clicks on
 its window, read back through what a screen reader reads."""
 

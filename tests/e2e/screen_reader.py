@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
 """What a screen reader reads: the programs on the accessibility bus and their controls."""
 
 import pyatspi

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
 """Quandrel as a person uses it: the built program in a real X server under a real window
 manager, driven by key presses and clicks and read through the accessibility tree.
 

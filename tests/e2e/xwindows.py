@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
 """The X side of the desktop: windows as the window manager shows them, the keyboard and the
 mouse, and screenshots. Works on the display that DISPLAY names."""
 

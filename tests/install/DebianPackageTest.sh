@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, checks its control data, file list and icon sizes, unpacks it and
 # starts the program it holds on a virtual X display: its window must come up, and "Esci" must end
 # it with status 0.

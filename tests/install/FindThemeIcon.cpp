@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 // Looks an icon up by name as the desktop does, in the hicolor theme under $XDG_DATA_DIRS, and
 // compares what it finds at 32 x 32 with the icon compiled into the program.
 #include "MainIcon.xpm"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks what a desktop reads there: a valid
 # desktop entry that starts the installed program, and the icon it names.
 set -euo pipefail

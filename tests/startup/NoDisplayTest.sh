@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
 # Started where no display can be reached, the program says so in one line and exits with 1:
 # no abort, no core dump, no advice to reinstall.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
 // Window tests drive real widgets on Qt's offscreen platform, inside the program's own
 // application object.
 #include "TApplication.h"
