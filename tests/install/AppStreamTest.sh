@@ -8,13 +8,10 @@ set -euo pipefail
 build_dir=$1 cmake=$2 app_id=$3 version=$4
 root=$build_dir/appstream-test
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/common.sh"
 
 rm -rf "$root"
-"$cmake" --install "$build_dir" --prefix "$root/usr" >/dev/null
+install_build "$cmake" "$build_dir" "$root/usr"
 
 entry=$root/usr/share/metainfo/$app_id.metainfo.xml
 [ -f "$entry" ] || fail "no AppStream entry at $entry"

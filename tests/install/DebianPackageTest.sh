@@ -8,20 +8,8 @@ set -euo pipefail
 build_dir=$1 cpack=$2 app_id=$3
 scratch=$build_dir/package-test
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-rm -rf "$scratch"
-mkdir -p "$scratch"
-"$cpack" --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$scratch/cpack.log")"
-debs=("$scratch"/quandrel_*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "cpack made no single package: ${debs[*]}"
-fi
-deb=${debs[0]}
+source "$(dirname "$0")/common.sh"
+build_package "$cpack" "$build_dir" "$scratch"
 
 [ "$(dpkg-deb -f "$deb" Package)" = quandrel ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -7,13 +7,9 @@ set -euo pipefail
 build_dir=$1 cmake=$2 find_theme_icon=$3 app_id=$4
 prefix=$build_dir/install-test
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/common.sh"
 
-rm -rf "$prefix"
-"$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
+install_build "$cmake" "$build_dir" "$prefix"
 
 entry=$prefix/share/applications/$app_id.desktop
 [ -f "$entry" ] || fail "no desktop entry at $entry"

@@ -8,25 +8,14 @@ set -euo pipefail
 build_dir=$1 cpack=$2
 scratch=$build_dir/lintian-test
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-rm -rf "$scratch"
-mkdir -p "$scratch"
-"$cpack" --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$scratch/cpack.log")"
-debs=("$scratch"/quandrel_*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "cpack made no single package: ${debs[*]}"
-fi
+source "$(dirname "$0")/common.sh"
+build_package "$cpack" "$build_dir" "$scratch"
 
 # lintian warns on stderr that it runs as root, which is no finding about the package.
 status=0
-report=$(lintian --fail-on error,warning "${debs[0]}" 2>"$scratch/lintian.log") || status=$?
+report=$(lintian --fail-on error,warning "$deb" 2>"$scratch/lintian.log") || status=$?
 if [ "$status" -ne 0 ] || [ -n "$report" ]; then
-    maintainer=$(dpkg-deb -f "${debs[0]}" Maintainer)
+    maintainer=$(dpkg-deb -f "$deb" Maintainer)
     hint=
     [[ $maintainer != *@localhost* ]] ||
         hint="No maintainer is set: configure with -DQUANDREL_PACKAGE_MAINTAINER=\"Name <address>\"."

@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+# What the install tests share; sourced, not run.
+# shellcheck shell=bash
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Builds the Debian package into a new, empty folder and sets deb to its path.
+build_package() {
+    local cpack=$1 build_dir=$2 scratch=$3
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+    "$cpack" --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+        fail "cpack: $(cat "$scratch/cpack.log")"
+    local debs=("$scratch"/quandrel_*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "cpack made no single package: ${debs[*]}"
+    fi
+    deb=${debs[0]}
+}
+
+# Installs the build into a new, empty prefix.
+install_build() {
+    local cmake=$1 build_dir=$2 prefix=$3
+    rm -rf "$prefix"
+    "$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
+}
