@@ -23,10 +23,10 @@ validate() {
     local report status=0 homepage=': url-homepage-missing$'
     report=$(appstreamcli "$@" --no-net --override content-rating-missing=warning 2>&1) ||
         status=$?
-    if grep -E '^[EW]: ' <<<"$report" | grep -qvE "$homepage"; then
+    if grep -E '^\s*[EW]: ' <<<"$report" | grep -qvE "$homepage"; then
         fail "appstreamcli $*: $report"
     fi
-    if [ "$status" -ne 0 ] && ! grep -qE "^W: .*$homepage" <<<"$report"; then
+    if [ "$status" -ne 0 ] && ! grep -qE "^\s*W: .*$homepage" <<<"$report"; then
         fail "appstreamcli $* (status $status): $report"
     fi
 }
