@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,7 +33,7 @@ double RoundsRun(ExtendedReal x, bool isPrime, ExtendedReal firstFactor)
     const ExtendedReal lastCandidate =
         isPrime ? static_cast<ExtendedReal>(LastCandidate(static_cast<std::uint64_t>(x)))
                 : firstFactor;
-    return static_cast<double>(std::floor((lastCandidate + 1) / 6));
+    return static_cast<double>(static_cast<std::uint64_t>(Truncate((lastCandidate + 1) / 6)));
 }
 
 // Nanoseconds per round of the reference, by input, for the speed-up of the paths after it.

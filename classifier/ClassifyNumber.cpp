@@ -5,20 +5,18 @@
 
 #include "SearchDivisor.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr ExtendedReal SmallValueLimit = 4;
-constexpr ExtendedReal Half = 0.5L;
+constexpr ExtendedReal Half = ScaledWhole(1, -1);
 // The ExtendedReals nearest to 1/3 and 1/5, both slightly above: with truncation they give
 // the exact quotient of every multiple of 3 or 5 below 2^64.
-constexpr ExtendedReal Third = 0xAAAAAAAAAAAAAAABp-65L;
-constexpr ExtendedReal Fifth = 0xCCCCCCCCCCCCCCCDp-66L;
+constexpr ExtendedReal Third = ScaledWhole(0xAAAAAAAAAAAAAAAB, -65);
+constexpr ExtendedReal Fifth = ScaledWhole(0xCCCCCCCCCCCCCCCD, -66);
 
 bool IsMultipleOf(ExtendedReal x, ExtendedReal divisor, ExtendedReal reciprocal)
 {
-    const ExtendedReal q = std::trunc(x * reciprocal);
+    const ExtendedReal q = Truncate(x * reciprocal);
     return q * divisor == x;
 }
 
@@ -26,7 +24,7 @@ bool IsMultipleOf(ExtendedReal x, ExtendedReal divisor, ExtendedReal reciprocal)
 
 Classification ClassifyNumber(ExtendedReal x)
 {
-    if (x < 2 || std::trunc(x) != x) {
+    if (x < 2 || Truncate(x) != x) {
         return {Primality::Neither, 0};
     }
     // Both prime, and neither would come out so further on: 5 is a multiple of 5, and the

@@ -3,8 +3,6 @@
 
 #include "SearchDivisorReference.h"
 
-#include <cmath>
-
 namespace {
 
 bool Divides(ExtendedReal divisor, ExtendedReal x)
@@ -12,7 +10,7 @@ bool Divides(ExtendedReal divisor, ExtendedReal x)
     // For x below 2^64 half an ulp of x / divisor is less than 1 / divisor, so the rounded
     // quotient never reaches the next whole number: p is exact and equals x only when
     // divisor divides x.
-    const ExtendedReal p = divisor * std::trunc(x / divisor);
+    const ExtendedReal p = divisor * Truncate(x / divisor);
     return !(x > p);
 }
 

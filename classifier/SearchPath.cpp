@@ -11,7 +11,8 @@ namespace {
 
 std::uint64_t IntegerSquareRoot(std::uint64_t x)
 {
-    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<ExtendedReal>(x)));
+    // A first guess within a few units of the root, which the loops below make exact.
+    auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(x)));
     using Wide = unsigned __int128;
     while (Wide{root} * root > x) {
         --root;

@@ -19,8 +19,8 @@ struct Case {
 // Every digit of x: the cases that matter most differ from their neighbours in the last one.
 std::ostream& operator<<(std::ostream& out, const Case& c)
 {
-    return out << "x = " << std::setprecision(std::numeric_limits<ExtendedReal>::max_digits10)
-               << c.x;
+    return out << "x = " << std::setprecision(std::numeric_limits<long double>::max_digits10)
+               << static_cast<long double>(c.x);
 }
 
 constexpr ExtendedReal TwoTo64 = 18446744073709551616.0L;

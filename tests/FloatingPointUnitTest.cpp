@@ -20,8 +20,8 @@ TEST(PrepareFloatingPointUnit, RestoresThePrecisionTheClassifierNeeds)
     _FPU_SETCW(doublePrecision);
 
     PrepareFloatingPointUnit();
-    volatile ExtendedReal largestPrime = 18446744073709551557.0L;
-    const Classification result = ClassifyNumber(largestPrime);
+    volatile long double largestPrime = 18446744073709551557.0L;
+    const Classification result = ClassifyNumber(static_cast<ExtendedReal>(largestPrime));
     _FPU_SETCW(saved);
 
     EXPECT_EQ(result.Outcome, Primality::Prime);

@@ -5,7 +5,6 @@
 
 #include "ConversionError.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -24,7 +23,7 @@ TEST_P(ParseNumberAccepts, GivesTheExactValue)
     const Accepted& c = GetParam();
     const ExtendedReal value = ParseNumber(c.text, c.separator);
     EXPECT_EQ(value, c.value) << "'" << c.text << "'";
-    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << "'" << c.text << "'";
+    EXPECT_EQ(IsNegative(value), IsNegative(c.value)) << "'" << c.text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseNumber, TurnsATinyValueIntoASubnormal)
 {
     const ExtendedReal value = ParseNumber("1e-4950", ".");
-    EXPECT_EQ(std::fpclassify(value), FP_SUBNORMAL);
+    EXPECT_TRUE(IsSubnormal(value));
     EXPECT_EQ(value, 1e-4950L);
 }
 

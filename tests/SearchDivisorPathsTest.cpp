@@ -105,8 +105,9 @@ protected:
             return testing::AssertionSuccess();
         }
         return testing::AssertionFailure()
-               << "x = " << x << ": got " << prime << " with factor " << factor << ", expected "
-               << expectedPrime << " with factor " << expectedFactor;
+               << "x = " << x << ": got " << prime << " with factor " << static_cast<u64>(factor)
+               << ", expected " << expectedPrime << " with factor "
+               << static_cast<u64>(expectedFactor);
     }
 };
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr ExtendedReal FirstUntestable = 18446744073709551616.0L; // 2^64
+constexpr ExtendedReal FirstUntestable = ScaledWhole(1, 64);
 
 } // namespace
 
