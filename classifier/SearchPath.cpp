@@ -5,6 +5,12 @@
 
 #include "SearchKernels.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#define QUANDREL_X86_KERNELS 1
+#else
+#define QUANDREL_X86_KERNELS 0
+#endif
+
 #include <cmath>
 
 namespace {
@@ -49,10 +55,17 @@ bool IsSearchPathSupported(SearchPath path)
     switch (path) {
     case SearchPath::Portable:
         return true;
+#if QUANDREL_X86_KERNELS
     case SearchPath::Avx2:
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     case SearchPath::Avx512:
         return __builtin_cpu_supports("avx512f");
+#else
+    // Other processors build only the portable kernel.
+    case SearchPath::Avx2:
+    case SearchPath::Avx512:
+        return false;
+#endif
     }
     return false;
 }
@@ -71,6 +84,7 @@ namespace {
 
 const SearchKernel& KernelOf(SearchPath path)
 {
+#if QUANDREL_X86_KERNELS
     switch (path) {
     case SearchPath::Avx2:
         return Avx2Kernel;
@@ -79,6 +93,9 @@ const SearchKernel& KernelOf(SearchPath path)
     case SearchPath::Portable:
         break;
     }
+#else
+    static_cast<void>(path);
+#endif
     return PortableKernel;
 }
 
