@@ -4,9 +4,10 @@
 # The Debian packages the program needs to build and run, and those its tests add.
 # shellcheck shell=bash
 # qt6-svg-dev renders the icon theme's PNGs from the SVG icon; libxcb1-dev lets the program ask
-# whether an X display can be reached before Qt gives up on it.
+# whether an X display can be reached before Qt gives up on it; libmpfr-dev reads and writes the
+# numbers of the software ExtendedReal.
 build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
-    libxcb1-dev fonts-liberation fonts-gfs-didot locales-all)
+    libxcb1-dev libmpfr-dev fonts-liberation fonts-gfs-didot locales-all)
 test_packages=(libgtest-dev libbenchmark-dev
     # reuse reads which files are the project's through git, leaving build folders out
     git

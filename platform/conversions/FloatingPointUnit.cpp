@@ -4,15 +4,21 @@
 #include "FloatingPointUnit.h"
 
 #include <cfenv>
+
+#if defined(__x86_64__) || defined(__i386__)
 #include <fpu_control.h>
+#endif
 
 void PrepareFloatingPointUnit()
 {
+#if defined(__x86_64__) || defined(__i386__)
     // Exceptions stay masked: on Linux an unmasked one arrives as SIGFPE and ends the program
     // instead of reaching the error box. Values out of range are refused by the conversion.
     fpu_control_t control = 0;
     _FPU_GETCW(control);
     control = (control & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_EXTENDED | _FPU_RC_NEAREST;
     _FPU_SETCW(control);
+#endif
+    // The search divides in doubles, which need round to nearest on every processor.
     std::fesetround(FE_TONEAREST);
 }

@@ -4,6 +4,7 @@
 #include "ParseNumber.h"
 
 #include "ConversionError.h"
+#include "SoftExtendedRealText.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -74,22 +75,13 @@ private:
     size_t position_ = 0;
 };
 
-ExtendedReal ConvertPlainNumber(const std::string& plain)
-{
-    // The C library's conversion is correctly rounded; the "C" locale keeps it independent
-    // of the regional settings the rest of the process runs under.
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtold_l(plain.c_str(), nullptr, cLocale);
-}
-
 [[noreturn]] void Reject(std::string_view text)
 {
     throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-} // namespace
-
-ExtendedReal ParseNumber(std::string_view text, std::string_view decimalSeparator)
+// The number as the C library and MPFR read it: "-12.5e+3".
+std::string PlainNumber(std::string_view text, std::string_view decimalSeparator)
 {
     Reader reader(text);
     std::string plain;
@@ -123,9 +115,41 @@ ExtendedReal ParseNumber(std::string_view text, std::string_view decimalSeparato
         Reject(text);
     }
 
-    const ExtendedReal value = ConvertPlainNumber(plain);
+    return plain;
+}
+
+} // namespace
+
+SoftExtendedReal ParseNumberInSoftware(std::string_view text, std::string_view decimalSeparator)
+{
+    const SoftExtendedReal value =
+        SoftExtendedRealFromPlainNumber(PlainNumber(text, decimalSeparator));
+    if (value.IsInfinite()) {
+        Reject(text);
+    }
+    return value;
+}
+
+#if QUANDREL_LONG_DOUBLE_IS_X87
+long double ParseNumberOnX87(std::string_view text, std::string_view decimalSeparator)
+{
+    // The C library's conversion is correctly rounded; the "C" locale keeps it independent
+    // of the regional settings the rest of the process runs under.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const long double value =
+        strtold_l(PlainNumber(text, decimalSeparator).c_str(), nullptr, cLocale);
     if (std::isinf(value)) {
         Reject(text);
     }
     return value;
+}
+#endif
+
+ExtendedReal ParseNumber(std::string_view text, std::string_view decimalSeparator)
+{
+#if QUANDREL_SOFTWARE_EXTENDED_REAL
+    return ParseNumberInSoftware(text, decimalSeparator);
+#else
+    return ParseNumberOnX87(text, decimalSeparator);
+#endif
 }
