@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds and runs every test: once plainly with g++, once under the
-# sanitizers with clang, and fuzzes the number input for a minute. Both compilers treat warnings
+# Installs what is missing, builds and runs every test: once plainly with g++, once more with the
+# software ExtendedReal where the x87 would otherwise do the arithmetic, once under the sanitizers
+# with clang, and fuzzes the number input for a minute. Both compilers treat warnings
 # as errors here, so a warning either of them finds stops the run.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,6 +22,11 @@ run_suite() {
 echo "== plain build"
 # The Debian package built here is checked by lintian, which wants a maintainer address.
 run_suite build -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
+if [[ $(uname -m) == x86_64 ]]; then
+    echo "== the software ExtendedReal, forced on x86-64"
+    run_suite build-software -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON \
+        -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
+fi
 echo "== libFuzzer on ParseNumber, 60 seconds"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DQUANDREL_FUZZ=ON -DQUANDREL_WERROR=ON >/dev/null
