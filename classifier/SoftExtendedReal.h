@@ -186,8 +186,6 @@ constexpr SoftExtendedReal SoftExtendedReal::Rounded(bool negative, int exponent
     using namespace SoftExtendedRealDetail;
     const std::uint16_t sign = negative ? 0x8000 : 0;
     if (magnitude == 0) {
-        // A rounded-away remainder below the smallest subnormal never reaches here: callers
-        // only pass sticky with a nonzero magnitude.
         return FromBits(sign, 0);
     }
     // The exponent of the result's lowest significand bit, before rounding.
