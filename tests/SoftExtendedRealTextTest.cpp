@@ -10,6 +10,7 @@
 #include "X87Bits.h"
 
 // mpfr.h declares its intmax_t functions only after <cstdint>.
+#include <clocale>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -329,6 +330,21 @@ TEST(SoftExtendedRealText, WritesFactorsAsTheX87Does)
     for (const long double value : values) {
         ASSERT_EQ(FactorTextInSoftware(value), FactorTextOnX87(value)) << BitsOf(value);
     }
+}
+
+// The program runs in the user's locale, whose decimal separator may be a comma; the x87's texts
+// stay with a full stop.
+TEST(SoftExtendedRealText, KeepsTheFullStopInACommaLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr);
+    const std::string text = FactorTextInSoftware(2.5L);
+    Tally tally;
+    const bool readAlike = ReadAlike("2,5", ",", tally) && ReadAlike("2.5", ".", tally) &&
+                           ReadAlike("2.5", ",", tally);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(text, "2.5");
+    EXPECT_TRUE(readAlike);
 }
 
 } // namespace

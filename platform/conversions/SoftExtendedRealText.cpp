@@ -5,6 +5,7 @@
 
 // mpfr.h declares its intmax_t functions only after <cstdint>.
 #include <cstdint>
+#include <locale.h>
 #include <mpfr.h>
 
 namespace {
@@ -51,6 +52,26 @@ private:
     mpfr_exp_t savedMax_;
 };
 
+// MPFR reads and writes the decimal point of the thread's locale, which the program sets from
+// the user's regional settings: the "C" locale keeps it a full stop, as the C library's
+// conversions with their explicit "C" locale have it.
+class CLocaleInThisThread {
+public:
+    CLocaleInThisThread() : saved_(uselocale(CLocale())) {}
+    ~CLocaleInThisThread() { uselocale(saved_); }
+    CLocaleInThisThread(const CLocaleInThisThread&) = delete;
+    CLocaleInThisThread& operator=(const CLocaleInThisThread&) = delete;
+
+private:
+    static locale_t CLocale()
+    {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        return c;
+    }
+
+    locale_t saved_;
+};
+
 } // namespace
 
 SoftExtendedReal SoftExtendedRealFromPlainNumber(const std::string& plain)
@@ -58,6 +79,7 @@ SoftExtendedReal SoftExtendedRealFromPlainNumber(const std::string& plain)
     MpfrNumber number;
     mpfr_ptr x = number.get();
     {
+        const CLocaleInThisThread cLocale;
         const X87ExponentRange range;
         int ternary = mpfr_strtofr(x, plain.c_str(), nullptr, 10, MPFR_RNDN);
         ternary = mpfr_check_range(x, ternary, MPFR_RNDN);
@@ -98,6 +120,7 @@ std::string SoftExtendedRealGeneralText(SoftExtendedReal value, int significantD
             mpfr_neg(x, x, MPFR_RNDN);
         }
     }
+    const CLocaleInThisThread cLocale;
     const int length = mpfr_snprintf(nullptr, 0, "%.*Rg", significantDigits, x);
     std::string text(static_cast<std::size_t>(length), '\0');
     mpfr_snprintf(text.data(), text.size() + 1, "%.*Rg", significantDigits, x);
