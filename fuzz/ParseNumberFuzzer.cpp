@@ -3,7 +3,8 @@
 
 #include "ConversionError.h"
 #include "GrammarReading.h"
-#include "ParseNumber.h"
+#include "SoftwareConversions.h"
+#include "X87Conversions.h"
 
 #include <cmath>
 #include <cstdint>

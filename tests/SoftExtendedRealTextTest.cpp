@@ -5,9 +5,9 @@
 // and message for message, on more than a million texts a run; and FactorText's two ways of
 // writing a value.
 #include "ConversionError.h"
-#include "FactorText.h"
-#include "ParseNumber.h"
+#include "SoftwareConversions.h"
 #include "X87Bits.h"
+#include "X87Conversions.h"
 
 // mpfr.h declares its intmax_t functions only after <cstdint>.
 #include <clocale>

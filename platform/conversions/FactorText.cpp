@@ -3,30 +3,10 @@
 
 #include "FactorText.h"
 
-#include "SoftExtendedRealText.h"
-
-#include <array>
-#include <charconv>
-
-namespace {
-
-constexpr int SignificantDigits = 15;
-
-} // namespace
-
-std::string FactorTextInSoftware(SoftExtendedReal value)
-{
-    return SoftExtendedRealGeneralText(value, SignificantDigits);
-}
-
-#if QUANDREL_LONG_DOUBLE_IS_X87
-std::string FactorTextOnX87(long double value)
-{
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, SignificantDigits);
-    return std::string(buffer.data(), result.ptr);
-}
+#if QUANDREL_SOFTWARE_EXTENDED_REAL
+#include "SoftwareConversions.h"
+#else
+#include "X87Conversions.h"
 #endif
 
 std::string FactorText(ExtendedReal value)

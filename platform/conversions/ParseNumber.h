@@ -4,7 +4,6 @@
 #pragma once
 
 #include "ExtendedReal.h"
-#include "SoftExtendedReal.h"
 
 #include <string_view>
 
@@ -15,10 +14,3 @@
 // is rejected, one too small becomes 0 or subnormal.
 // Throws ConversionError with the message "'<text>' is not a valid floating point value".
 ExtendedReal ParseNumber(std::string_view text, std::string_view decimalSeparator);
-
-// The same reading, converted in software and on the x87: the two ParseNumber chooses between,
-// for the tests that hold one against the other.
-SoftExtendedReal ParseNumberInSoftware(std::string_view text, std::string_view decimalSeparator);
-#if QUANDREL_LONG_DOUBLE_IS_X87
-long double ParseNumberOnX87(std::string_view text, std::string_view decimalSeparator);
-#endif
