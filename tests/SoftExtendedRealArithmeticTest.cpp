@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: the Quandrel developers
 // SPDX-License-Identifier: MIT
 
-// SoftExtendedReal against the x87 itself, bit for bit: every operation the classifier and the
+// SoftExtendedReal against the x87, bit for bit: every operation the classifier and the
 // reference search use, on edge operands and on random ones across the whole exponent range.
 #include "FloatingPointUnit.h"
 #include "SoftExtendedReal.h"
+#include "X87Answers.h"
 #include "X87Bits.h"
 
 #include <cmath>
@@ -20,10 +21,14 @@ using u64 = std::uint64_t;
 
 constexpr u64 TopBit = u64{1} << 63;
 
+#if QUANDREL_LONG_DOUBLE_IS_X87
+// Read back through memory, so the compiler cannot fold the x87's arithmetic away.
 long double Native(SoftExtendedReal x)
 {
-    return static_cast<long double>(x);
+    const volatile long double native = static_cast<long double>(x);
+    return native;
 }
+#endif
 
 // The values where rounding, subnormals, overflow and the classifier's rules turn.
 std::vector<SoftExtendedReal> EdgeOperands()
@@ -91,52 +96,59 @@ SoftExtendedReal RandomOperand(std::mt19937_64& random)
 }
 
 // Every binary operation and comparison on one pair, in both types.
-testing::AssertionResult SameResults(SoftExtendedReal a, SoftExtendedReal b)
+testing::AssertionResult SameResults(X87Answers& x87, SoftExtendedReal a, SoftExtendedReal b)
 {
-    const volatile long double x = Native(a);
-    const volatile long double y = Native(b);
     struct Operation {
         const char* name;
-        long double native;
+        X87Bits x87;
         SoftExtendedReal software;
     };
     const Operation operations[] = {
-        {"*", x * y, a * b},
-        {"/", x / y, a / b},
-        {"+", x + y, a + b},
-        {"-", x - y, a - b},
+        {"*", X87_ANSWER(x87, X87Bits, BitsOf(Native(a) * Native(b))), a * b},
+        {"/", X87_ANSWER(x87, X87Bits, BitsOf(Native(a) / Native(b))), a / b},
+        {"+", X87_ANSWER(x87, X87Bits, BitsOf(Native(a) + Native(b))), a + b},
+        {"-", X87_ANSWER(x87, X87Bits, BitsOf(Native(a) - Native(b))), a - b},
     };
     for (const Operation& operation : operations) {
-        if (BitsOf(operation.native) != BitsOf(operation.software)) {
+        if (operation.x87 != BitsOf(operation.software)) {
             return testing::AssertionFailure()
                    << BitsOf(a) << " " << operation.name << " " << BitsOf(b) << ": x87 "
-                   << BitsOf(operation.native) << ", software " << BitsOf(operation.software);
+                   << operation.x87 << ", software " << BitsOf(operation.software);
         }
     }
-    const bool nativeOrder[] = {x<y, x <= y, x == y, x != y, x> y, x >= y};
+    const bool x87Order[] = {
+        X87_ANSWER(x87, bool, Native(a) < Native(b)),
+        X87_ANSWER(x87, bool, Native(a) <= Native(b)),
+        X87_ANSWER(x87, bool, Native(a) == Native(b)),
+        X87_ANSWER(x87, bool, Native(a) != Native(b)),
+        X87_ANSWER(x87, bool, Native(a) > Native(b)),
+        X87_ANSWER(x87, bool, Native(a) >= Native(b)),
+    };
     const bool softwareOrder[] = {a<b, a <= b, a == b, a != b, a> b, a >= b};
     for (int i = 0; i < 6; ++i) {
-        if (nativeOrder[i] != softwareOrder[i]) {
+        if (x87Order[i] != softwareOrder[i]) {
             return testing::AssertionFailure()
                    << "comparison " << i << " (<, <=, ==, !=, >, >=) of " << BitsOf(a) << " and "
-                   << BitsOf(b) << ": x87 " << nativeOrder[i];
+                   << BitsOf(b) << ": x87 " << x87Order[i];
         }
     }
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult SameTruncation(SoftExtendedReal a)
+testing::AssertionResult SameTruncation(X87Answers& x87, SoftExtendedReal a)
 {
-    const volatile long double x = Native(a);
-    const long double truncated = std::trunc(x);
-    if (BitsOf(truncated) != BitsOf(Truncate(a))) {
-        return testing::AssertionFailure() << "trunc " << BitsOf(a) << ": x87 " << BitsOf(truncated)
+    const X87Bits truncated = X87_ANSWER(x87, X87Bits, BitsOf(std::trunc(Native(a))));
+    if (truncated != BitsOf(Truncate(a))) {
+        return testing::AssertionFailure() << "trunc " << BitsOf(a) << ": x87 " << truncated
                                            << ", software " << BitsOf(Truncate(a));
     }
-    if (truncated == x && x >= 0 && x < 0x1p64L && static_cast<u64>(x) != static_cast<u64>(a)) {
-        return testing::AssertionFailure()
-               << "to 64 bits " << BitsOf(a) << ": x87 " << static_cast<u64>(x) << ", software "
-               << static_cast<u64>(a);
+    // The truncation agrees, so the software type may pick the whole numbers below 2^64.
+    if (Truncate(a) == a && a >= 0 && a < SoftExtendedReal::Scaled(1, 64)) {
+        const u64 whole = X87_ANSWER(x87, u64, static_cast<u64>(Native(a)));
+        if (whole != static_cast<u64>(a)) {
+            return testing::AssertionFailure() << "to 64 bits " << BitsOf(a) << ": x87 " << whole
+                                               << ", software " << static_cast<u64>(a);
+        }
     }
     return testing::AssertionSuccess();
 }
@@ -144,15 +156,17 @@ testing::AssertionResult SameTruncation(SoftExtendedReal a)
 class SoftExtendedRealAgainstX87 : public testing::Test {
 protected:
     void SetUp() override { PrepareFloatingPointUnit(); }
+
+    X87Answers x87;
 };
 
 TEST_F(SoftExtendedRealAgainstX87, OnEveryPairOfEdgeOperands)
 {
     const std::vector<SoftExtendedReal> edges = EdgeOperands();
     for (const SoftExtendedReal a : edges) {
-        ASSERT_TRUE(SameTruncation(a));
+        ASSERT_TRUE(SameTruncation(x87, a));
         for (const SoftExtendedReal b : edges) {
-            ASSERT_TRUE(SameResults(a, b));
+            ASSERT_TRUE(SameResults(x87, a, b));
         }
     }
 }
@@ -165,8 +179,8 @@ TEST_F(SoftExtendedRealAgainstX87, OnRandomOperands)
         const SoftExtendedReal a = RandomOperand(random);
         const SoftExtendedReal b =
             i % 8 == 0 ? edges[random() % edges.size()] : RandomOperand(random);
-        ASSERT_TRUE(SameTruncation(a));
-        ASSERT_TRUE(SameResults(a, b));
+        ASSERT_TRUE(SameTruncation(x87, a));
+        ASSERT_TRUE(SameResults(x87, a, b));
     }
 }
 
@@ -176,9 +190,11 @@ TEST_F(SoftExtendedRealAgainstX87, BuildsEveryWholeNumberExactly)
     for (int i = 0; i < 200'000; ++i) {
         const u64 n = random() >> (random() % 64);
         const auto signedValue = static_cast<std::int64_t>(random());
-        ASSERT_EQ(BitsOf(SoftExtendedReal(n)), BitsOf(static_cast<long double>(n))) << n;
+        ASSERT_EQ(BitsOf(SoftExtendedReal(n)),
+                  X87_ANSWER(x87, X87Bits, BitsOf(static_cast<long double>(n))))
+            << n;
         ASSERT_EQ(BitsOf(SoftExtendedReal(signedValue)),
-                  BitsOf(static_cast<long double>(signedValue)))
+                  X87_ANSWER(x87, X87Bits, BitsOf(static_cast<long double>(signedValue))))
             << signedValue;
     }
 }
@@ -200,25 +216,25 @@ TEST_F(SoftExtendedRealAgainstX87, TakesTheClassifiersStepsAlike)
         const SoftExtendedReal x = n;
         // The small-value rules and "is it whole" come down to comparisons and truncation.
         for (const SoftExtendedReal limit : {2, 4, 5, 7}) {
-            ASSERT_TRUE(SameResults(x, limit));
+            ASSERT_TRUE(SameResults(x87, x, limit));
         }
-        ASSERT_TRUE(SameTruncation(x));
+        ASSERT_TRUE(SameTruncation(x87, x));
         // IsMultipleOf: q = trunc(x * reciprocal), then q * divisor == x.
         const SoftExtendedReal product = x * reciprocals[i % 3];
-        ASSERT_TRUE(SameResults(x, reciprocals[i % 3]));
-        ASSERT_TRUE(SameTruncation(product));
-        ASSERT_TRUE(SameResults(Truncate(product), d));
-        ASSERT_TRUE(SameResults(Truncate(product) * d, x));
+        ASSERT_TRUE(SameResults(x87, x, reciprocals[i % 3]));
+        ASSERT_TRUE(SameTruncation(x87, product));
+        ASSERT_TRUE(SameResults(x87, Truncate(product), d));
+        ASSERT_TRUE(SameResults(x87, Truncate(product) * d, x));
         ASSERT_EQ(Truncate(product) * d == x, n % d == 0) << n << " / " << d;
 
         // The reference search: candidate * trunc(x / candidate) against x, and c * c <= x.
         const u64 candidate = 5 + 6 * (random() % 715'827'883) + (i % 2 == 0 ? 0 : 2);
         const SoftExtendedReal c = candidate;
-        ASSERT_TRUE(SameResults(x, c));
-        ASSERT_TRUE(SameTruncation(x / c));
-        ASSERT_TRUE(SameResults(c * Truncate(x / c), x));
-        ASSERT_TRUE(SameResults(c * c, x));
-        ASSERT_TRUE(SameResults(c, 6));
+        ASSERT_TRUE(SameResults(x87, x, c));
+        ASSERT_TRUE(SameTruncation(x87, x / c));
+        ASSERT_TRUE(SameResults(x87, c * Truncate(x / c), x));
+        ASSERT_TRUE(SameResults(x87, c * c, x));
+        ASSERT_TRUE(SameResults(x87, c, 6));
     }
 }
 

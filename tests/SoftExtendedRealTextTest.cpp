@@ -6,12 +6,16 @@
 // writing a value.
 #include "ConversionError.h"
 #include "SoftwareConversions.h"
+#include "X87Answers.h"
 #include "X87Bits.h"
+#if QUANDREL_LONG_DOUBLE_IS_X87
 #include "X87Conversions.h"
+#endif
 
 // mpfr.h declares its intmax_t functions only after <cstdint>.
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <mpfr.h>
 #include <optional>
@@ -25,27 +29,19 @@ using u64 = std::uint64_t;
 
 const char* const Separators[] = {".", ",", "\u066b"};
 
-struct Outcome {
-    std::optional<X87Bits> Value;
-    std::string Message;
-
-    bool operator==(const Outcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
-{
-    if (outcome.Value) {
-        return out << *outcome.Value;
-    }
-    return out << "refused: " << outcome.Message;
-}
-
-template <typename Parse> Outcome OutcomeOf(Parse parse, const std::string& text, const char* sep)
+// What a conversion made of a text, the same on every processor: the value's encoding, or the
+// message that refused the text.
+template <typename Parse>
+std::string OutcomeOf(Parse parse, const std::string& text, const char* sep)
 {
     try {
-        return {BitsOf(parse(text, sep)), {}};
+        const X87Bits bits = BitsOf(parse(text, sep));
+        char encoding[32];
+        std::snprintf(encoding, sizeof encoding, "%04x:%016llx", bits.SignAndExponent,
+                      static_cast<unsigned long long>(bits.Significand));
+        return encoding;
     } catch (const ConversionError& error) {
-        return {std::nullopt, error.Message()};
+        return "refused: " + error.Message();
     }
 }
 
@@ -55,17 +51,24 @@ struct Tally {
     int Refused = 0;
 };
 
-testing::AssertionResult ReadAlike(const std::string& text, const char* separator, Tally& tally)
+testing::AssertionResult ReadAlike(X87Answers& x87, const std::string& text, const char* separator,
+                                   Tally& tally)
 {
-    const Outcome x87 = OutcomeOf(ParseNumberOnX87, text, separator);
-    const Outcome software = OutcomeOf(ParseNumberInSoftware, text, separator);
-    ++(x87.Value ? tally.Accepted : tally.Refused);
-    if (x87 == software) {
+    const std::string onX87 =
+        X87_ANSWER(x87, std::string, OutcomeOf(ParseNumberOnX87, text, separator));
+    const std::string inSoftware = OutcomeOf(ParseNumberInSoftware, text, separator);
+    ++(onX87.starts_with("refused") ? tally.Refused : tally.Accepted);
+    if (onX87 == inSoftware) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "'" << text << "' with separator '" << separator
-                                       << "': x87 " << x87 << ", software " << software;
+                                       << "': x87 " << onX87 << ", software " << inSoftware;
 }
+
+class SoftExtendedRealText : public testing::Test {
+protected:
+    X87Answers x87;
+};
 
 std::string Digits(std::mt19937_64& random, int count)
 {
@@ -182,7 +185,7 @@ std::string JustBelow(std::string digits)
 
 // The halfway point between two x87 values, and texts a hair above and below it: ties to even
 // and the first digit that breaks the tie, at 64 bits.
-void ExpectHalfwayCasesAlike(u64 significand, int exponent, Tally& tally)
+void ExpectHalfwayCasesAlike(X87Answers& x87, u64 significand, int exponent, Tally& tally)
 {
     const Decimal halfway = Halfway(significand, exponent);
     const char* separator = Separators[significand % 3];
@@ -192,23 +195,23 @@ void ExpectHalfwayCasesAlike(u64 significand, int exponent, Tally& tally)
         Scientific(JustBelow(halfway.Digits), halfway.PowerOfTen - 1, separator),
     };
     for (const std::string& text : texts) {
-        ASSERT_TRUE(ReadAlike(text, separator, tally));
+        ASSERT_TRUE(ReadAlike(x87, text, separator, tally));
     }
 }
 
-TEST(SoftExtendedRealText, ReadsRandomTextsAsTheX87Does)
+TEST_F(SoftExtendedRealText, ReadsRandomTextsAsTheX87Does)
 {
     std::mt19937_64 random(4932);
     Tally tally;
     for (int i = 0; i < 700'000; ++i) {
         const char* separator = Separators[i % 3];
-        ASSERT_TRUE(ReadAlike(RandomText(random, separator), separator, tally));
+        ASSERT_TRUE(ReadAlike(x87, RandomText(random, separator), separator, tally));
     }
     EXPECT_GT(tally.Accepted, 400'000);
     EXPECT_GT(tally.Refused, 40'000);
 }
 
-TEST(SoftExtendedRealText, RoundsHalfwayCasesAsTheX87Does)
+TEST_F(SoftExtendedRealText, RoundsHalfwayCasesAsTheX87Does)
 {
     std::mt19937_64 random(6464);
     Tally tally;
@@ -216,23 +219,23 @@ TEST(SoftExtendedRealText, RoundsHalfwayCasesAsTheX87Does)
     // Whole numbers near 2^64, where the search's range ends, and small fractions.
     for (int i = 0; i < 100'000; ++i) {
         const u64 significand = i % 10 == 0 ? ~u64{0} - random() % 4 : random() | TopBit;
-        ASSERT_NO_FATAL_FAILURE(
-            ExpectHalfwayCasesAlike(significand, static_cast<int>(random() % 100) - 70, tally));
+        ASSERT_NO_FATAL_FAILURE(ExpectHalfwayCasesAlike(
+            x87, significand, static_cast<int>(random() % 100) - 70, tally));
     }
     // Up to the largest finite value, whose halfway point to 2^16384 overflows.
     for (int i = 0; i < 300; ++i) {
         const u64 significand = i % 3 == 0 ? ~u64{0} : random() | TopBit;
-        ASSERT_NO_FATAL_FAILURE(ExpectHalfwayCasesAlike(significand, 16320 - i % 4, tally));
+        ASSERT_NO_FATAL_FAILURE(ExpectHalfwayCasesAlike(x87, significand, 16320 - i % 4, tally));
     }
     // Among the subnormals, with their fewer significant bits, and across into the normals.
     for (int i = 0; i < 150; ++i) {
         const u64 significand = i % 5 == 0 ? TopBit - 1 - random() % 4 : random() >> (i % 64);
-        ASSERT_NO_FATAL_FAILURE(ExpectHalfwayCasesAlike(significand, -16445, tally));
+        ASSERT_NO_FATAL_FAILURE(ExpectHalfwayCasesAlike(x87, significand, -16445, tally));
     }
     EXPECT_GT(tally.Refused, 0);
 }
 
-TEST(SoftExtendedRealText, TreatsTheGrammarsEdgesAsTheX87Does)
+TEST_F(SoftExtendedRealText, TreatsTheGrammarsEdgesAsTheX87Does)
 {
     Tally tally;
     const std::vector<std::string> texts = {"",
@@ -294,54 +297,58 @@ TEST(SoftExtendedRealText, TreatsTheGrammarsEdgesAsTheX87Does)
                                             "1e+0499"};
     for (const std::string& text : texts) {
         for (const char* separator : Separators) {
-            EXPECT_TRUE(ReadAlike(text, separator, tally));
+            EXPECT_TRUE(ReadAlike(x87, text, separator, tally));
         }
     }
 }
 
 // FactorText's two ways of writing a value with 15 significant digits: MPFR's "%.15Rg" and
 // std::to_chars on the x87's long double.
-TEST(SoftExtendedRealText, WritesFactorsAsTheX87Does)
+TEST_F(SoftExtendedRealText, WritesFactorsAsTheX87Does)
 {
     std::mt19937_64 random(15);
-    std::vector<long double> values = {0.0L,
-                                       -0.0L,
-                                       7,
-                                       999999999999999,
-                                       1e15L,
-                                       999999999999999.5L,
-                                       9999999999999995,
-                                       18446744073709551615.0L,
-                                       1.0L / 3,
-                                       2.5L,
-                                       0x1p-16445L,
-                                       1.18973149535723176502e4932L,
-                                       0.000099999999999999995L,
-                                       0.0001L};
+    const SoftExtendedReal zero = 0;
+    std::vector<SoftExtendedReal> values = {
+        zero,
+        -zero,
+        7,
+        999999999999999,
+        1'000'000'000'000'000,
+        SoftExtendedReal::Scaled(1999999999999999, -1), // 999999999999999.5
+        9999999999999995,
+        ~u64{0},
+        SoftExtendedReal(1) / 3,
+        SoftExtendedReal::Scaled(5, -1),
+        SoftExtendedReal::FromBits(0x0000, 1),                  // the smallest subnormal
+        SoftExtendedReal::FromBits(0x7ffe, ~u64{0}),            // the largest finite value
+        SoftExtendedReal::FromBits(0x3ff1, 0xd1b71758e2196238), // 0.000099999999999999995
+        SoftExtendedReal::FromBits(0x3ff1, 0xd1b71758e219652c), // 0.0001
+    };
     for (int i = 0; i < 25'000; ++i) {
         const u64 whole = random() >> (random() % 64);
-        values.push_back(static_cast<long double>(whole));
-        values.push_back(static_cast<long double>(whole) / (1 + random() % 100'000));
-        values.push_back(static_cast<long double>(SoftExtendedReal::FromBits(
-            static_cast<std::uint16_t>(1 + random() % 0x7ffe), random() | (u64{1} << 63))));
-        values.push_back(static_cast<long double>(
-            SoftExtendedReal::FromBits(0, random() >> (1 + random() % 63))));
+        values.push_back(whole);
+        values.push_back(SoftExtendedReal(whole) / SoftExtendedReal(1 + random() % 100'000));
+        values.push_back(SoftExtendedReal::FromBits(
+            static_cast<std::uint16_t>(1 + random() % 0x7ffe), random() | (u64{1} << 63)));
+        values.push_back(SoftExtendedReal::FromBits(0, random() >> (1 + random() % 63)));
     }
-    for (const long double value : values) {
-        ASSERT_EQ(FactorTextInSoftware(value), FactorTextOnX87(value)) << BitsOf(value);
+    for (const SoftExtendedReal value : values) {
+        ASSERT_EQ(FactorTextInSoftware(value),
+                  X87_ANSWER(x87, std::string, FactorTextOnX87(static_cast<long double>(value))))
+            << BitsOf(value);
     }
 }
 
 // The program runs in the user's locale, whose decimal separator may be a comma; the x87's texts
 // stay with a full stop.
-TEST(SoftExtendedRealText, KeepsTheFullStopInACommaLocale)
+TEST_F(SoftExtendedRealText, KeepsTheFullStopInACommaLocale)
 {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "it_IT.UTF-8"), nullptr);
-    const std::string text = FactorTextInSoftware(2.5L);
+    const std::string text = FactorTextInSoftware(SoftExtendedReal::Scaled(5, -1));
     Tally tally;
-    const bool readAlike = ReadAlike("2,5", ",", tally) && ReadAlike("2.5", ".", tally) &&
-                           ReadAlike("2.5", ",", tally);
+    const bool readAlike = ReadAlike(x87, "2,5", ",", tally) && ReadAlike(x87, "2.5", ".", tally) &&
+                           ReadAlike(x87, "2.5", ",", tally);
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(text, "2.5");
     EXPECT_TRUE(readAlike);
