@@ -2,13 +2,17 @@
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds and runs every test: once plainly with g++, once more with the
-# software ExtendedReal where the x87 would otherwise do the arithmetic, once under the sanitizers
-# with clang, and fuzzes the number input for a minute. Both compilers treat warnings
-# as errors here, so a warning either of them finds stops the run.
+# software ExtendedReal where the x87 would otherwise do the arithmetic, once for arm64 under
+# qemu, once under the sanitizers with clang, and fuzzes the number input for a minute. Every
+# compiler treats warnings as errors here, so a warning any of them finds stops the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${e2e_packages[@]}"
+on_x86_64=false
+[[ $(uname -m) == x86_64 ]] && on_x86_64=true
+$on_x86_64 || arm64_packages=()
+scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${e2e_packages[@]}" \
+    "${arm64_packages[@]}"
 
 jobs=$(nproc)
 run_suite() {
@@ -22,9 +26,15 @@ run_suite() {
 echo "== plain build"
 # The Debian package built here is checked by lintian, which wants a maintainer address.
 run_suite build -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
-if [[ $(uname -m) == x86_64 ]]; then
+if $on_x86_64; then
     echo "== the software ExtendedReal, forced on x86-64"
     run_suite build-software -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON \
+        -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
+    # The arm64 tests hold the software ExtendedReal against the x87's answers that the plain
+    # build's tests wrote down.
+    echo "== arm64, cross-built and run under qemu"
+    run_suite build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
+        -DQT_HOST_PATH=/usr -DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings" \
         -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
 fi
 echo "== libFuzzer on ParseNumber, 60 seconds"

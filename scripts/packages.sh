@@ -22,3 +22,7 @@ test_packages=(libgtest-dev libbenchmark-dev
 # accessibility tree a screen reader reads, and screenshots
 e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-spi2-core
     python3 python3-pyatspi)
+# The arm64 build: Debian's cross compiler, the arm64 libraries beside the host's, and qemu to
+# run its tests
+arm64_packages=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 qt6-svg-dev:arm64
+    qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64)
