@@ -21,10 +21,10 @@ struct Input {
 
 const Input Inputs[] = {
     // Quick enough for the smoke test.
-    {"PrimeNear10To12", 1000000000039.0L},
-    {"PrimeNear10To18", 1000000000000000003.0L},
-    {"SquareOfLargestPrimeBelow2To32", 18446744030759878681.0L},
-    {"LargestPrimeBelow2To64", 18446744073709551557.0L},
+    {"PrimeNear10To12", 1000000000039},
+    {"PrimeNear10To18", 1000000000000000003},
+    {"SquareOfLargestPrimeBelow2To32", std::uint64_t{4294967291} * 4294967291},
+    {"LargestPrimeBelow2To64", 18446744073709551557u},
 };
 
 // The rounds the search ran: up to the round of the first factor, or all those the bound lets run.

@@ -3,9 +3,10 @@
 
 #include "ClassifyNumber.h"
 
+#include "X87Bits.h"
+
+#include <cstdint>
 #include <gtest/gtest.h>
-#include <iomanip>
-#include <limits>
 #include <ostream>
 
 namespace {
@@ -16,14 +17,15 @@ struct Case {
     ExtendedReal firstFactor;
 };
 
-// Every digit of x: the cases that matter most differ from their neighbours in the last one.
+// Every bit of x: the cases that matter most differ from their neighbours in the last one.
 std::ostream& operator<<(std::ostream& out, const Case& c)
 {
-    return out << "x = " << std::setprecision(std::numeric_limits<long double>::max_digits10)
-               << static_cast<long double>(c.x);
+    return out << "x = " << BitsOf(c.x);
 }
 
-constexpr ExtendedReal TwoTo64 = 18446744073709551616.0L;
+using u64 = std::uint64_t;
+
+constexpr ExtendedReal TwoTo64 = ScaledWhole(1, 64);
 
 class ClassifyNumberTable : public testing::TestWithParam<Case> {};
 
@@ -40,10 +42,14 @@ TEST_P(ClassifyNumberTable, GivesOutcomeAndFirstFactor)
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheWholeNumbers, ClassifyNumberTable,
     testing::Values(Case{1, Primality::Neither, 0}, Case{0, Primality::Neither, 0},
-                    Case{-0.0L, Primality::Neither, 0}, Case{-7, Primality::Neither, 0},
-                    Case{2.5L, Primality::Neither, 0}, Case{3.9L, Primality::Neither, 0},
-                    Case{4.5L, Primality::Neither, 0}, Case{10.5L, Primality::Neither, 0},
-                    Case{4611686018427387904.5L, Primality::Neither, 0}));
+                    Case{-ExtendedReal{0}, Primality::Neither, 0}, Case{-7, Primality::Neither, 0},
+                    Case{ScaledWhole(5, -1), Primality::Neither, 0},
+                    // 3.9
+                    Case{FromX87Bits(0x4000, 0xf99999999999999a), Primality::Neither, 0},
+                    Case{ScaledWhole(9, -1), Primality::Neither, 0},
+                    Case{ScaledWhole(21, -1), Primality::Neither, 0},
+                    // 2^62 + 0.5: from 2^62 up, halves are the only fractions ExtendedReal holds.
+                    Case{ScaledWhole((u64{1} << 63) + 1, -1), Primality::Neither, 0}));
 
 INSTANTIATE_TEST_SUITE_P(SmallValuesAndFactorsTwoThreeFive, ClassifyNumberTable,
                          testing::Values(Case{2, Primality::Prime, 0}, Case{3, Primality::Prime, 0},
@@ -66,14 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{91, Primality::Composite, 7}, Case{121, Primality::Composite, 11},
         Case{143, Primality::Composite, 11}, Case{TwoTo64 - 9, Primality::Composite, 7},
         // Factors equal to the square root, met only in the closing rounds of the search.
-        Case{1048571.0L * 1048573.0L, Primality::Composite, 1048571},
-        Case{65537.0L * 65539.0L, Primality::Composite, 65537},
-        Case{4294967291.0L * 4294967291.0L, Primality::Composite, 4294967291.0L}));
+        Case{u64{1048571} * 1048573, Primality::Composite, 1048571},
+        Case{u64{65537} * 65539, Primality::Composite, 65537},
+        Case{u64{4294967291} * 4294967291, Primality::Composite, 4294967291}));
 
 // Everything from 2^64 up is even in ExtendedReal.
 INSTANTIATE_TEST_SUITE_P(FromTwoTo64Up, ClassifyNumberTable,
                          testing::Values(Case{TwoTo64, Primality::Composite, 0},
                                          Case{TwoTo64 + 2, Primality::Composite, 0},
-                                         Case{1e30L, Primality::Composite, 0}));
+                                         // 1e30
+                                         Case{FromX87Bits(0x4062, 0xc9f2c9cd04674edf),
+                                              Primality::Composite, 0}));
 
 } // namespace

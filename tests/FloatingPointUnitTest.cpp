@@ -5,8 +5,11 @@
 
 #include "ClassifyNumber.h"
 
-#include <fpu_control.h>
 #include <gtest/gtest.h>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <fpu_control.h>
+#endif
 
 namespace {
 
@@ -14,18 +17,23 @@ namespace {
 // composite.
 TEST(PrepareFloatingPointUnit, RestoresThePrecisionTheClassifierNeeds)
 {
+#if defined(__x86_64__) || defined(__i386__)
     fpu_control_t saved = 0;
     _FPU_GETCW(saved);
     const fpu_control_t doublePrecision = (saved & ~_FPU_EXTENDED) | _FPU_DOUBLE;
     _FPU_SETCW(doublePrecision);
 
     PrepareFloatingPointUnit();
-    volatile long double largestPrime = 18446744073709551557.0L;
+    // Read through volatile, so that the classifier works on it at run time, on the unit.
+    volatile long double largestPrime = 18446744073709551557u;
     const Classification result = ClassifyNumber(static_cast<ExtendedReal>(largestPrime));
     _FPU_SETCW(saved);
 
     EXPECT_EQ(result.Outcome, Primality::Prime);
     EXPECT_EQ(result.FirstFactor, 0);
+#else
+    GTEST_SKIP() << "only the x87 unit has a precision to restore";
+#endif
 }
 
 } // namespace

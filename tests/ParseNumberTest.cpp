@@ -4,6 +4,7 @@
 #include "ParseNumber.h"
 
 #include "ConversionError.h"
+#include "X87Bits.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,37 +23,45 @@ TEST_P(ParseNumberAccepts, GivesTheExactValue)
 {
     const Accepted& c = GetParam();
     const ExtendedReal value = ParseNumber(c.text, c.separator);
-    EXPECT_EQ(value, c.value) << "'" << c.text << "'";
+    EXPECT_EQ(value, c.value) << "'" << c.text << "' reads as " << BitsOf(value) << ", not "
+                              << BitsOf(c.value);
     EXPECT_EQ(IsNegative(value), IsNegative(c.value)) << "'" << c.text << "'";
 }
 
+// A value that no short binary fraction writes is given by its encoding: the x87's nearest to
+// the text.
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ParseNumberAccepts,
     testing::Values(Accepted{"97", ".", 97}, Accepted{"  97   ", ".", 97}, Accepted{"+97", ".", 97},
-                    Accepted{"-97", ".", -97}, Accepted{"-0", ".", -0.0L},
-                    Accepted{"2.5", ".", 2.5L}, Accepted{"2,5", ",", 2.5L}, Accepted{".", ".", 0},
-                    Accepted{",", ",", 0}, Accepted{"-.", ".", -0.0L}, Accepted{"7.", ".", 7},
-                    Accepted{".25", ".", 0.25L}, Accepted{"5e", ".", 5}, Accepted{"5E+", ".", 5},
-                    Accepted{"1e3", ".", 1000}, Accepted{"1E-3", ".", 1e-3L},
+                    Accepted{"-97", ".", -97}, Accepted{"-0", ".", -ExtendedReal{0}},
+                    Accepted{"2.5", ".", ScaledWhole(5, -1)},
+                    Accepted{"2,5", ",", ScaledWhole(5, -1)}, Accepted{".", ".", 0},
+                    Accepted{",", ",", 0}, Accepted{"-.", ".", -ExtendedReal{0}},
+                    Accepted{"7.", ".", 7}, Accepted{".25", ".", ScaledWhole(1, -2)},
+                    Accepted{"5e", ".", 5}, Accepted{"5E+", ".", 5}, Accepted{"1e3", ".", 1000},
+                    Accepted{"1E-3", ".", FromX87Bits(0x3ff5, 0x83126e978d4fdf3b)},
                     Accepted{"1,5e2", ",", 150}, Accepted{"1e0000000003", ".", 1000},
-                    Accepted{"1e0500", ".", 1e500L},
+                    Accepted{"1e0500", ".", FromX87Bits(0x467b, 0xf9b2ff649b8695d7)},
                     // A multi-byte separator, as some locales have.
-                    Accepted{"3\u066b5", "\u066b", 3.5L}));
+                    Accepted{"3\u066b5", "\u066b", ScaledWhole(7, -1)}));
 
 INSTANTIATE_TEST_SUITE_P(
     RangeAndExactness, ParseNumberAccepts,
-    testing::Values(Accepted{"18446744073709551615", ".", 18446744073709551615.0L},
+    testing::Values(Accepted{"18446744073709551615", ".", 18446744073709551615u},
                     // Not exact in a double.
-                    Accepted{"9007199254740993", ".", 9007199254740993.0L},
-                    Accepted{"1e499", ".", 1e499L}, Accepted{"1e500", ".", 1e500L},
-                    Accepted{"1e4932", ".", 1e4932L}, Accepted{"0.1", ".", 0.1L},
+                    Accepted{"9007199254740993", ".", 9007199254740993},
+                    Accepted{"1e499", ".", FromX87Bits(0x4678, 0xc7c265ea160544ac)},
+                    Accepted{"1e500", ".", FromX87Bits(0x467b, 0xf9b2ff649b8695d7)},
+                    Accepted{"1e4932", ".", FromX87Bits(0x7ffe, 0xd72cb2a95c7ef6cd)},
+                    Accepted{"0.1", ".", FromX87Bits(0x3ffb, 0xcccccccccccccccd)},
                     Accepted{"1e-4999", ".", 0}));
 
 TEST(ParseNumber, TurnsATinyValueIntoASubnormal)
 {
     const ExtendedReal value = ParseNumber("1e-4950", ".");
-    EXPECT_TRUE(IsSubnormal(value));
-    EXPECT_EQ(value, 1e-4950L);
+    EXPECT_TRUE(IsSubnormal(value)) << BitsOf(value);
+    // 3 * 2^-16445, the nearest to 1e-4950.
+    EXPECT_EQ(value, FromX87Bits(0x0000, 0x0000000000000003)) << BitsOf(value);
 }
 
 struct Rejected {

@@ -220,7 +220,7 @@ TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfProductsNear2To64)
 TEST_P(SearchDivisorPaths, FindsTheLargestPrimeBelow2To64Prime)
 {
     ExtendedReal factor = -1;
-    EXPECT_TRUE(SearchDivisorOnPath(GetParam(), 18446744073709551557.0L, factor));
+    EXPECT_TRUE(SearchDivisorOnPath(GetParam(), ExtendedReal{18446744073709551557u}, factor));
     EXPECT_EQ(factor, 0);
 }
 
