@@ -21,6 +21,15 @@ using u64 = std::uint64_t;
 
 constexpr u64 TopBit = u64{1} << 63;
 
+// random() >> (random() % shifts), drawn in this order on every processor: where there is no x87,
+// the test replays an x86-64 run's answers, so both must draw the same operands. (The order in
+// which a call's arguments or an operator's operands are evaluated is up to the compiler.)
+u64 RandomShiftedRight(std::mt19937_64& random, u64 shifts)
+{
+    const u64 bits = random();
+    return bits >> (random() % shifts);
+}
+
 #if QUANDREL_LONG_DOUBLE_IS_X87
 // Read back through memory, so the compiler cannot fold the x87's arithmetic away.
 long double Native(SoftExtendedReal x)
@@ -83,11 +92,12 @@ SoftExtendedReal RandomOperand(std::mt19937_64& random)
         const auto biased = static_cast<std::uint16_t>(0x3fff + random() % 70);
         return SoftExtendedReal::FromBits(sign | biased, significand | TopBit);
     }
-    case 3:
+    case 3: {
         // Few significant bits: exact products, ties in division and many whole numbers.
-        return SoftExtendedReal::FromBits(
-            static_cast<std::uint16_t>(sign | (0x3fff + random() % 70)),
-            TopBit | (significand & ~(~u64{0} >> (1 + random() % 20))));
+        const auto biased = static_cast<std::uint16_t>(0x3fff + random() % 70);
+        const u64 lowBitsCleared = ~(~u64{0} >> (1 + random() % 20));
+        return SoftExtendedReal::FromBits(sign | biased, TopBit | (significand & lowBitsCleared));
+    }
     default: {
         const auto biased = static_cast<std::uint16_t>(1 + random() % 0x7ffe);
         return SoftExtendedReal::FromBits(sign | biased, significand | TopBit);
@@ -188,7 +198,7 @@ TEST_F(SoftExtendedRealAgainstX87, BuildsEveryWholeNumberExactly)
 {
     std::mt19937_64 random(64);
     for (int i = 0; i < 200'000; ++i) {
-        const u64 n = random() >> (random() % 64);
+        const u64 n = RandomShiftedRight(random, 64);
         const auto signedValue = static_cast<std::int64_t>(random());
         ASSERT_EQ(BitsOf(SoftExtendedReal(n)),
                   X87_ANSWER(x87, X87Bits, BitsOf(static_cast<long double>(n))))
@@ -211,7 +221,8 @@ TEST_F(SoftExtendedRealAgainstX87, TakesTheClassifiersStepsAlike)
     const u64 divisors[] = {2, 3, 5};
     for (int i = 0; i < 200'000; ++i) {
         const u64 d = divisors[i % 3];
-        const u64 base = i % 2 == 0 ? ~u64{0} - random() % 1'000'000 : random() >> (random() % 60);
+        const u64 base =
+            i % 2 == 0 ? ~u64{0} - random() % 1'000'000 : RandomShiftedRight(random, 60);
         const u64 n = base - base % d + (i % 5 == 0 ? 1 : 0);
         const SoftExtendedReal x = n;
         // The small-value rules and "is it whole" come down to comparisons and truncation.

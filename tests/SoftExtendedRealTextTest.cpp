@@ -70,6 +70,15 @@ protected:
     X87Answers x87;
 };
 
+// random() >> (random() % shifts), drawn in this order on every processor: where there is no x87,
+// the test replays an x86-64 run's answers, so both must draw the same texts. (The order in which
+// a call's arguments or an operator's operands are evaluated is up to the compiler.)
+u64 RandomShiftedRight(std::mt19937_64& random, u64 shifts)
+{
+    const u64 bits = random();
+    return bits >> (random() % shifts);
+}
+
 std::string Digits(std::mt19937_64& random, int count)
 {
     std::string digits;
@@ -117,7 +126,8 @@ std::string RandomText(std::mt19937_64& random, const char* separator)
     if (random() % 3 != 0) {
         text += random() % 2 == 0 ? 'e' : 'E';
         // The exponent has to make up for the digits: aim at the format's ends.
-        const int exponent = RandomExponent(random) - (random() % 2 == 0 ? wholeLength : 0);
+        const int aimedAt = RandomExponent(random);
+        const int exponent = aimedAt - (random() % 2 == 0 ? wholeLength : 0);
         if (exponent < 0) {
             text += '-';
         } else if (random() % 2 == 0) {
@@ -130,7 +140,8 @@ std::string RandomText(std::mt19937_64& random, const char* separator)
     text += std::string(random() % 4 == 0 ? random() % 3 : 0, ' ');
     if (random() % 40 == 0) {
         const char strays[] = {'x', '.', ',', '-', 'e', ' ', '\0', '1'};
-        text.insert(random() % (text.size() + 1), 1, strays[random() % sizeof strays]);
+        const std::size_t position = random() % (text.size() + 1);
+        text.insert(position, 1, strays[random() % sizeof strays]);
     }
     return text;
 }
@@ -325,12 +336,12 @@ TEST_F(SoftExtendedRealText, WritesFactorsAsTheX87Does)
         SoftExtendedReal::FromBits(0x3ff1, 0xd1b71758e219652c), // 0.0001
     };
     for (int i = 0; i < 25'000; ++i) {
-        const u64 whole = random() >> (random() % 64);
+        const u64 whole = RandomShiftedRight(random, 64);
         values.push_back(whole);
         values.push_back(SoftExtendedReal(whole) / SoftExtendedReal(1 + random() % 100'000));
-        values.push_back(SoftExtendedReal::FromBits(
-            static_cast<std::uint16_t>(1 + random() % 0x7ffe), random() | (u64{1} << 63)));
-        values.push_back(SoftExtendedReal::FromBits(0, random() >> (1 + random() % 63)));
+        const auto biased = static_cast<std::uint16_t>(1 + random() % 0x7ffe);
+        values.push_back(SoftExtendedReal::FromBits(biased, random() | (u64{1} << 63)));
+        values.push_back(SoftExtendedReal::FromBits(0, RandomShiftedRight(random, 63) >> 1));
     }
     for (const SoftExtendedReal value : values) {
         ASSERT_EQ(FactorTextInSoftware(value),
