@@ -15,6 +15,10 @@ scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${e2e_
     "${arm64_packages[@]}"
 
 jobs=$(nproc)
+# Each stage's heading says how long the run has taken so far.
+stage() {
+    stage "$* (${SECONDS} s into the run)"
+}
 run_suite() {
     local dir=$1
     shift
@@ -23,21 +27,21 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
 
-echo "== plain build"
+stage "plain build"
 # The Debian package built here is checked by lintian, which wants a maintainer address.
 run_suite build -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
 if $on_x86_64; then
-    echo "== the software ExtendedReal, forced on x86-64"
+    stage "the software ExtendedReal, forced on x86-64"
     run_suite build-software -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON \
         -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
     # The arm64 tests hold the software ExtendedReal against the x87's answers that the plain
     # build's tests wrote down.
-    echo "== arm64, cross-built and run under qemu"
+    stage "arm64, cross-built and run under qemu"
     run_suite build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
         -DQT_HOST_PATH=/usr -DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings" \
         -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
 fi
-echo "== libFuzzer on ParseNumber, 60 seconds"
+stage "libFuzzer on ParseNumber, 60 seconds"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DQUANDREL_FUZZ=ON -DQUANDREL_WERROR=ON >/dev/null
 cmake --build build-fuzz --parallel "$jobs"
@@ -49,5 +53,6 @@ if ! build-fuzz/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
     exit 1
 fi
 tail -n 1 build-fuzz/fuzz.log
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer build, with clang"
+stage "AddressSanitizer and UndefinedBehaviorSanitizer build, with clang"
 run_suite build-sanitize -DQUANDREL_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+stage "done"
