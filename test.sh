@@ -17,7 +17,7 @@ scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${e2e_
 jobs=$(nproc)
 # Each stage's heading says how long the run has taken so far.
 stage() {
-    stage "$* (${SECONDS} s into the run)"
+    echo "== $* (${SECONDS} s into the run)"
 }
 run_suite() {
     local dir=$1
