@@ -8,7 +8,8 @@ set -euo pipefail
 
 missing=()
 for package in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+    # One line per architecture the package is installed for.
+    if ! dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -qx 'install ok installed'; then
         missing+=("$package")
     fi
 done
