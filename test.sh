@@ -41,18 +41,22 @@ if $on_x86_64; then
         -DQT_HOST_PATH=/usr -DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings" \
         -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
 fi
-stage "libFuzzer on ParseNumber, 60 seconds"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUANDREL_FUZZ=ON -DQUANDREL_WERROR=ON >/dev/null
-cmake --build build-fuzz --parallel "$jobs"
-mkdir -p build-fuzz/corpus
-# A finding stops the run and stays as build-fuzz/crash-*; the inputs found grow build-fuzz/corpus.
-if ! build-fuzz/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
-    -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
-    tail -n 40 build-fuzz/fuzz.log
-    exit 1
+# The fuzzer holds the software conversion against the x87's, so it needs an x87.
+if $on_x86_64; then
+    stage "libFuzzer on ParseNumber, 60 seconds"
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DQUANDREL_FUZZ=ON -DQUANDREL_WERROR=ON >/dev/null
+    cmake --build build-fuzz --parallel "$jobs"
+    mkdir -p build-fuzz/corpus
+    # A finding stops the run and stays as build-fuzz/crash-*; the inputs found grow
+    # build-fuzz/corpus.
+    if ! build-fuzz/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
+        -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+        tail -n 40 build-fuzz/fuzz.log
+        exit 1
+    fi
+    tail -n 1 build-fuzz/fuzz.log
 fi
-tail -n 1 build-fuzz/fuzz.log
 stage "AddressSanitizer and UndefinedBehaviorSanitizer build, with clang"
 run_suite build-sanitize -DQUANDREL_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 stage "done"
