@@ -28,14 +28,16 @@ run_suite() {
 }
 
 stage "plain build"
-# The Debian package built here is checked by lintian, which wants a maintainer address.
-run_suite build -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
+# The Debian package built here is checked by lintian, which wants a maintainer address. On
+# x86-64 its differential tests write down the x87's answers, for the arm64 run to replay.
+recordings=()
+$on_x86_64 && recordings=(-DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings")
+run_suite build -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>" \
+    "${recordings[@]}"
 if $on_x86_64; then
     stage "the software ExtendedReal, forced on x86-64"
     run_suite build-software -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON \
         -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
-    # The arm64 tests hold the software ExtendedReal against the x87's answers that the plain
-    # build's tests wrote down.
     stage "arm64, cross-built and run under qemu"
     run_suite build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
         -DQT_HOST_PATH=/usr -DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings" \
