@@ -15,7 +15,6 @@
 // mpfr.h declares its intmax_t functions only after <cstdint>.
 #include <clocale>
 #include <cstdint>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <mpfr.h>
 #include <optional>
@@ -35,11 +34,7 @@ template <typename Parse>
 std::string OutcomeOf(Parse parse, const std::string& text, const char* sep)
 {
     try {
-        const X87Bits bits = BitsOf(parse(text, sep));
-        char encoding[32];
-        std::snprintf(encoding, sizeof encoding, "%04x:%016llx", bits.SignAndExponent,
-                      static_cast<unsigned long long>(bits.Significand));
-        return encoding;
+        return EncodingOf(BitsOf(parse(text, sep)));
     } catch (const ConversionError& error) {
         return "refused: " + error.Message();
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
+#include <string>
 
 // The encoding of an x87 value, from native long double or SoftExtendedReal, so that the two can
 // be compared bit for bit (-0 apart from 0, one NaN from another) and printed when they differ.
@@ -44,15 +45,22 @@ constexpr ExtendedReal FromX87Bits(std::uint16_t signAndExponent, std::uint64_t 
 #endif
 }
 
+// The encoding alone, "sign and exponent:significand" in hex: the same text on every processor.
+inline std::string EncodingOf(X87Bits bits)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04x:%016llx", bits.SignAndExponent,
+                  static_cast<unsigned long long>(bits.Significand));
+    return text;
+}
+
 // The encoding, then the value in decimal: every digit where the x87 can write them, elsewhere
 // the digits of a whole number below 2^64 (the values most tests deal in), and none of others.
 inline std::ostream& operator<<(std::ostream& out, X87Bits bits)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, "%04x:%016llx", bits.SignAndExponent,
-                  static_cast<unsigned long long>(bits.Significand));
-    out << text;
+    out << EncodingOf(bits);
 #if QUANDREL_LONG_DOUBLE_IS_X87
+    char text[48];
     std::snprintf(text, sizeof text, " (%.21Lg)",
                   static_cast<long double>(
                       SoftExtendedReal::FromBits(bits.SignAndExponent, bits.Significand)));
