@@ -70,10 +70,13 @@ class Desktop:
 
     def _start_x_server(self):
         # -displayfd lets the server pick a free display and write its number to the pipe.
+        # -noreset: by default the server resets when its last client leaves, and a client
+        # that connects during the reset is dropped; the readiness probe below is such a
+        # last client, and the window manager would be the dropped one.
         read_end, write_end = os.pipe()
         server = self._spawn(
             "xvfb",
-            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
              "-screen", "0", f"{self.width}x{self.height}x24"],
             pass_fds=[write_end])
         os.close(write_end)

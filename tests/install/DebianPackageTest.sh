@@ -37,7 +37,9 @@ for size in 16 24 32 48 64 128 256; do
     [[ $type == "PNG image data, $size x $size,"* ]] || fail "the $size px icon is $type"
 done
 
-# -displayfd picks a free display, so this runs beside any other X server.
+# -displayfd picks a free display, so this runs beside any other X server. -noreset keeps the
+# server from resetting when the program's display probe disconnects, which would drop the
+# connection Qt opens right after it.
 xvfb_pid=
 program_pid=
 cleanup() {
@@ -46,7 +48,7 @@ cleanup() {
 }
 trap cleanup EXIT
 exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 300); do
