@@ -27,21 +27,19 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
 
+# The Debian packages built here are checked by lintian, which wants a maintainer address.
+maintainer=-DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
 stage "plain build"
-# The Debian package built here is checked by lintian, which wants a maintainer address. On
-# x86-64 its differential tests write down the x87's answers, for the arm64 run to replay.
+# On x86-64 its differential tests write down the x87's answers, for the arm64 run to replay.
 recordings=()
 $on_x86_64 && recordings=(-DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings")
-run_suite build -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>" \
-    "${recordings[@]}"
+run_suite build "$maintainer" "${recordings[@]}"
 if $on_x86_64; then
     stage "the software ExtendedReal, forced on x86-64"
-    run_suite build-software -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON \
-        -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
+    run_suite build-software -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON "$maintainer"
     stage "arm64, cross-built and run under qemu"
     run_suite build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
-        -DQT_HOST_PATH=/usr -DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings" \
-        -DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
+        -DQT_HOST_PATH=/usr "${recordings[@]}" "$maintainer"
 fi
 # The fuzzer holds the software conversion against the x87's, so it needs an x87.
 if $on_x86_64; then

@@ -4,6 +4,7 @@
 // SoftExtendedReal against the x87, bit for bit: every operation the classifier and the
 // reference search use, on edge operands and on random ones across the whole exponent range.
 #include "FloatingPointUnit.h"
+#include "RandomShiftedRight.h"
 #include "SoftExtendedReal.h"
 #include "X87Answers.h"
 #include "X87Bits.h"
@@ -20,15 +21,6 @@ namespace {
 using u64 = std::uint64_t;
 
 constexpr u64 TopBit = u64{1} << 63;
-
-// random() >> (random() % shifts), drawn in this order on every processor: where there is no x87,
-// the test replays an x86-64 run's answers, so both must draw the same operands. (The order in
-// which a call's arguments or an operator's operands are evaluated is up to the compiler.)
-u64 RandomShiftedRight(std::mt19937_64& random, u64 shifts)
-{
-    const u64 bits = random();
-    return bits >> (random() % shifts);
-}
 
 #if QUANDREL_LONG_DOUBLE_IS_X87
 // Read back through memory, so the compiler cannot fold the x87's arithmetic away.

@@ -5,6 +5,7 @@
 // and message for message, on more than a million texts a run; and FactorText's two ways of
 // writing a value.
 #include "ConversionError.h"
+#include "RandomShiftedRight.h"
 #include "SoftwareConversions.h"
 #include "X87Answers.h"
 #include "X87Bits.h"
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <mpfr.h>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,15 +64,6 @@ class SoftExtendedRealText : public testing::Test {
 protected:
     X87Answers x87;
 };
-
-// random() >> (random() % shifts), drawn in this order on every processor: where there is no x87,
-// the test replays an x86-64 run's answers, so both must draw the same texts. (The order in which
-// a call's arguments or an operator's operands are evaluated is up to the compiler.)
-u64 RandomShiftedRight(std::mt19937_64& random, u64 shifts)
-{
-    const u64 bits = random();
-    return bits >> (random() % shifts);
-}
 
 std::string Digits(std::mt19937_64& random, int count)
 {
