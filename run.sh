@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 scripts/install-packages.sh "${build_packages[@]}"
 
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DQUANDREL_BUILD_TESTS=OFF >/dev/null
+# Configured as README.md tells users, with no build type: the project picks Release.
+cmake -S . -B build-release -DQUANDREL_BUILD_TESTS=OFF >/dev/null
 cmake --build build-release --parallel "$(nproc)"
 exec build-release/app/quandrel

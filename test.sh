@@ -19,10 +19,13 @@ jobs=$(nproc)
 stage() {
     echo "== $* (${SECONDS} s into the run)"
 }
+# With no build type, as README.md tells users and packagers to configure: the suites prove the
+# optimised, hardened program they get.
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_WERROR=ON "$@" >/dev/null
+    # -U lets a tree configured before with another type fall back to the default again.
+    cmake -S . -B "$dir" -UCMAKE_BUILD_TYPE -DQUANDREL_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
@@ -34,12 +37,14 @@ stage "plain build"
 recordings=()
 $on_x86_64 && recordings=(-DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings")
 run_suite build "$maintainer" "${recordings[@]}"
+tests/install/PackagerBuildTest.sh build
 if $on_x86_64; then
     stage "the software ExtendedReal, forced on x86-64"
     run_suite build-software -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON "$maintainer"
     stage "arm64, cross-built and run under qemu"
     run_suite build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
         -DQT_HOST_PATH=/usr "${recordings[@]}" "$maintainer"
+    tests/install/PackagerBuildTest.sh build-arm64
 fi
 # The fuzzer holds the software conversion against the x87's, so it needs an x87.
 if $on_x86_64; then
@@ -58,5 +63,7 @@ if $on_x86_64; then
     tail -n 1 build-fuzz/fuzz.log
 fi
 stage "AddressSanitizer and UndefinedBehaviorSanitizer build, with clang"
-run_suite build-sanitize -DQUANDREL_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+# With debug information, for the sanitizers' reports.
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_SANITIZE=ON \
+    -DCMAKE_CXX_COMPILER=clang++
 stage "done"

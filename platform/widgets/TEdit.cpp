@@ -4,10 +4,14 @@
 #include "TEdit.h"
 
 #include <QFocusEvent>
+#include <limits>
 
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
 {
     setFrame(true);
+    // QLineEdit would silently cut a paste at 32,767 characters, and the verdict and the error
+    // message must be those of the whole text.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] { FireEvent(OnChange, this); });
 }
 

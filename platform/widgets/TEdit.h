@@ -8,8 +8,8 @@
 
 #include <QLineEdit>
 
-// A single-line, bordered text box that selects its whole text when it receives the focus
-// other than by a mouse click.
+// A single-line, bordered text box of unlimited length that selects its whole text when it
+// receives the focus other than by a mouse click.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
+#include <QTest>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -164,6 +166,24 @@ TEST_F(Form1Description, NoTwoControlsOverlap)
                 controls[j].widget(*form)->geometry()))
                 << controls[i].name << " and " << controls[j].name;
         }
+    }
+}
+
+TEST_F(Form1Description, EveryBoxKeepsAPasteOfAnyLengthWhole)
+{
+    const QString pasted = QString(100001, u'7');
+    QGuiApplication::clipboard()->setText(pasted);
+    const std::vector<std::pair<TEdit*, const char*>> boxes{{form->Edit1, "Edit1"},
+                                                            {form->Edit2, "Edit2"},
+                                                            {form->Edit3, "Edit3"},
+                                                            {form->Edit4, "Edit4"},
+                                                            {form->Edit5, "Edit5"}};
+    for (const auto& [box, name] : boxes) {
+        box->show();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text().size(), pasted.size()) << name;
+        EXPECT_TRUE(box->text() == pasted) << name;
     }
 }
 

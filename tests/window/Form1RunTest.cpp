@@ -3,6 +3,8 @@
 
 #include "Form1Fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <ostream>
 #include <vector>
@@ -50,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"2.5", "non è primo", ""}));
 
 using Form1Run = Form1Fixture;
+
+TEST_F(Form1Run, APasteLongerThanALineEditsDefaultLimitIsJudgedWhole)
+{
+    // 97 behind more zeros than QLineEdit keeps by default: cut there, it would read as 0.
+    const QString input = QString(32767, u'0') + "97";
+    QGuiApplication::clipboard()->setText(input);
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form->Edit1->text().size(), input.size());
+
+    PressElabora();
+    EXPECT_EQ(form->Edit2->text(), "è primo");
+}
 
 TEST_F(Form1Run, TypingOneCharacterHidesTheResultAndKeepsItsTexts)
 {
