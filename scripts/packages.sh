@@ -16,6 +16,8 @@ test_packages=(libgtest-dev libbenchmark-dev
     # what a distribution's packager checks: the package, the AppStream entry, the manual page
     # and the licence of every file
     lintian appstream groff-base reuse
+    # hardening-check, on the packaged program
+    devscripts
     # the fuzzer: libFuzzer ships with clang's runtime
     clang libclang-rt-dev)
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
