@@ -18,12 +18,17 @@ test_packages=(libgtest-dev libbenchmark-dev
     lintian appstream groff-base reuse
     # hardening-check, on the packaged program
     devscripts
+    # glyphs for every script the locales write their times in, so that the window tests
+    # measure real text
+    fonts-noto-core
     # the fuzzer: libFuzzer ships with clang's runtime
     clang libclang-rt-dev)
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
 # accessibility tree a screen reader reads, and screenshots
 e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-spi2-core
-    python3 python3-pyatspi)
+    python3 python3-pyatspi
+    # its second run, natively on Wayland: a headless compositor and Qt's Wayland platform
+    weston qt6-wayland)
 # The arm64 build: Debian's cross compiler, the arm64 libraries beside the host's, and qemu to
 # run its tests
 arm64_packages=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 qt6-svg-dev:arm64

@@ -5,10 +5,10 @@
 
 #include "ApplicationTitle.h"
 #include "ConversionError.h"
+#include "ErrorBox.h"
 #include "FloatingPointUnit.h"
 
 #include <QFont>
-#include <QMessageBox>
 #include <QWidget>
 
 TApplication* Application = nullptr;
@@ -68,8 +68,12 @@ void TApplication::Terminate()
 
 void TApplication::ShowErrorBox(const std::exception& failure)
 {
-    QMessageBox box(QMessageBox::Critical, title_, MessageOf(failure) + ".", QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    // A Wayland compositor may activate no window at all; the box then still belongs to the
+    // main window.
+    QWidget* owner = QApplication::activeWindow();
+    if (owner == nullptr && !forms_.empty()) {
+        owner = forms_.front().get();
+    }
+    ErrorBox box(title_, MessageOf(failure) + ".", owner);
     box.exec();
 }

@@ -4,6 +4,11 @@
 #include "TEdit.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
@@ -23,12 +28,52 @@ void TEdit::SetBounds(int left, int top, int width, int height)
 void TEdit::SetFont(const TFont& font)
 {
     ApplyFont(*this, font, {QPalette::Text});
+    setFont_ = this->font();
 }
 
 void TEdit::SetText(const QString& text)
 {
     setText(text);
     setCursorPosition(0);
+    CondenseToFit();
+}
+
+// The width QLineEdit gives its text before it scrolls it, as its own paint code reckons it.
+double TEdit::TextRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    constexpr int HorizontalMargin = 2;
+    return contents.width() - 2 * HorizontalMargin;
+}
+
+double TEdit::TextNeeds(const QFont& font) const
+{
+    const QFontMetricsF metrics(font);
+    // One pixel for the cursor, and what glyphs may overhang at either end.
+    return std::ceil(metrics.horizontalAdvance(text())) + 1 +
+           std::max(0.0, -metrics.minLeftBearing()) + std::max(0.0, -metrics.minRightBearing());
+}
+
+void TEdit::CondenseToFit()
+{
+    // Narrower than this, letters run together.
+    constexpr int NarrowestStretch = 50;
+    QFont condensed = setFont_;
+    const double room = TextRoom();
+    const double needs = TextNeeds(condensed);
+    if (needs > room) {
+        int stretch = std::max(NarrowestStretch, static_cast<int>(100 * room / needs));
+        condensed.setStretch(stretch);
+        // Bearings and hinting do not shrink quite in proportion.
+        while (stretch > NarrowestStretch && TextNeeds(condensed) > room) {
+            condensed.setStretch(--stretch);
+        }
+    }
+    setFont(condensed);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

@@ -17,7 +17,8 @@ public:
 
     void SetBounds(int left, int top, int width, int height);
     void SetFont(const TFont& font);
-    // Shows the text from its start, even when it is wider than the box.
+    // Shows the text from its start. A text wider than the box is drawn condensed, as far as it
+    // stays legible, rather than cut at the box's edge.
     void SetText(const QString& text);
 
     // Raised on every change of the text: typing, deleting, cutting, pasting or setText.
@@ -25,4 +26,12 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void CondenseToFit();
+    double TextRoom() const;
+    double TextNeeds(const QFont& font) const;
+
+    // The font as set, before any condensing.
+    QFont setFont_;
 };

@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
 
-"""The program, started on the private desktop and used as a person uses it: keys and clicks on
-its window, read back through what a screen reader reads."""
+"""The program, started on the private desktop and read back through what a screen reader reads.
+Quandrel drives it as assistive technology does, through the accessibility tree alone, which
+works on any platform; XQuandrel adds what a person does on X, keys and clicks on its window, and
+WaylandQuandrel runs it on Wayland, where the tree is all there is."""
 
 import os
 import subprocess
@@ -24,39 +26,40 @@ CONTROLS = {
     "Istante finale": Rect(168, 256, 225, 32),
     "Esci": Rect(32, 344, 81, 25),
 }
+BOXES = ("Numero", "Esito", "Primo fattore", "Istante iniziale", "Istante finale")
+BUTTONS = ("Elabora", "Esci")
 RESULT_BOXES = ("Esito", "Istante iniziale", "Istante finale", "Primo fattore")
 
 
 class ErrorBox(NamedTuple):
-    window: int
     title: str
     text: str
     buttons: list
-    modal: bool
-    owner: int
-    icon: Rect
     accessible: object
+    # What only X tells: the box's window, how the window manager holds it, and where its icon
+    # stands on the screen.
+    window: int = None
+    modal: bool = None
+    owner: int = None
+    icon: Rect = None
 
 
 class Quandrel:
-    def __init__(self, program, log_path, locale, scale=1):
-        self.scale = scale
+    """The program on the Qt platform named, found and driven through the accessibility tree."""
+
+    def __init__(self, program, log_path, locale, platform, environment=None):
         self.log_path = Path(log_path)
-        environment = dict(os.environ, LC_ALL=locale, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        if scale != 1:
-            environment["QT_SCALE_FACTOR"] = str(scale)
+        variables = dict(os.environ, LC_ALL=locale, QT_QPA_PLATFORM=platform,
+                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(environment or {}))
         with open(self.log_path, "wb") as log:
-            self.process = subprocess.Popen([str(program)], env=environment, stdout=log,
+            self.process = subprocess.Popen([str(program)], env=variables, stdout=log,
                                             stderr=subprocess.STDOUT)
-        self.window = wait_for(self._main_window, "the window of quandrel on screen")
-        application = wait_for(lambda: screen_reader.application_of(self.process.pid),
-                               "quandrel on the accessibility bus")
-        self.application = application
+        # A start is the first thing to slow down on a busy machine.
+        self.application = wait_for(self._on_accessibility_bus,
+                                    "quandrel on the accessibility bus", timeout=60)
         self.form = wait_for(lambda: self._accessible_window("Quandrel"),
                              "the window 'Quandrel' in the accessibility tree")
         self.controls = {name: self._control(name) for name in CONTROLS}
-        wait_for(lambda: xwindows.active_window() == self.window, "the window to become active")
 
     def stop(self):
         if self.process.poll() is None:
@@ -66,12 +69,14 @@ class Quandrel:
     def log(self):
         return self.log_path.read_text(errors="replace")
 
-    def _main_window(self):
+    def _running(self):
         if self.process.poll() is not None:
             raise AssertionError(f"quandrel ended with status {self.process.returncode}:\n"
                                  + self.log())
-        windows = xwindows.visible_windows_of(self.process.pid)
-        return windows[0] if len(windows) == 1 else None
+        return True
+
+    def _on_accessibility_bus(self):
+        return self._running() and screen_reader.application_of(self.process.pid)
 
     def _accessible_window(self, name):
         return next((window for window in screen_reader.children(self.application)
@@ -84,6 +89,11 @@ class Quandrel:
         assert len(matches) == 1, f"{len(matches)} boxes or buttons are named {name!r}"
         return matches[0]
 
+    def _showing_alert(self):
+        return next((window for window in screen_reader.children(self.application)
+                     if screen_reader.role(window) == screen_reader.ALERT
+                     and screen_reader.is_showing(window)), None)
+
     # What a person sees and a screen reader reads.
 
     def showing(self, name):
@@ -94,6 +104,70 @@ class Quandrel:
 
     def has_focus(self, name):
         return screen_reader.has_focus(self.controls[name])
+
+    def is_active(self):
+        return screen_reader.is_active(self.form)
+
+    def wait_for_verdict(self, timeout=15):
+        return wait_for(lambda: self.showing("Esito") and self.text("Esito"), "a verdict",
+                        timeout=timeout)
+
+    def wait_for_error_box(self):
+        accessible = wait_for(self._showing_alert, "an error box")
+        return self._read_error_box(accessible, accessible.name)
+
+    def _read_error_box(self, accessible, title, **window_facts):
+        parts = list(screen_reader.descendants(accessible))
+        return ErrorBox(
+            title=title,
+            text="\n".join(part.name for part in parts
+                           if screen_reader.role(part) == screen_reader.LABEL),
+            buttons=[part.name for part in parts
+                     if screen_reader.role(part) == screen_reader.BUTTON],
+            accessible=accessible, **window_facts)
+
+    def _ok_button(self, box):
+        return next(part for part in screen_reader.descendants(box.accessible)
+                    if screen_reader.role(part) == screen_reader.BUTTON and part.name == "OK")
+
+    # What assistive technology does in a person's stead.
+
+    def enter_number(self, text):
+        assert screen_reader.set_text(self.controls["Numero"], text), "the number box took no text"
+
+    def insert_in_number_box(self, text):
+        """Adds text at the end of the number box, where typing after a run puts it."""
+        box = self.controls["Numero"]
+        inserted = screen_reader.insert_text(box, screen_reader.character_count(box), text)
+        assert inserted, "the number box took no text"
+
+    def press(self, name):
+        screen_reader.press(self.controls[name])
+
+    def press_ok(self, box):
+        screen_reader.press(self._ok_button(box))
+        wait_for(lambda: self._showing_alert() is None, "the error box to close after OK")
+
+    def exit_status(self):
+        return self.process.wait(timeout=15)
+
+
+class XQuandrel(Quandrel):
+    """The program on the X server that DISPLAY names, which keys and clicks reach."""
+
+    def __init__(self, program, log_path, locale, scale=1):
+        self.scale = scale
+        super().__init__(program, log_path, locale, "xcb",
+                         {"QT_SCALE_FACTOR": str(scale)} if scale != 1 else None)
+        self.window = wait_for(self._main_window, "the window of quandrel on screen")
+        wait_for(lambda: xwindows.active_window() == self.window, "the window to become active")
+
+    def _main_window(self):
+        self._running()
+        windows = xwindows.visible_windows_of(self.process.pid)
+        return windows[0] if len(windows) == 1 else None
+
+    # What a person sees and a screen reader reads.
 
     def on_screen(self, name):
         """Where the control stands on screen. Qt 6.4 gives accessible extents in
@@ -118,8 +192,7 @@ class Quandrel:
         return xwindows.title(self.window)
 
     def is_active(self):
-        return (xwindows.active_window() == self.window
-                and screen_reader.is_active(self.form))
+        return xwindows.active_window() == self.window and super().is_active()
 
     # What a person does.
 
@@ -134,45 +207,34 @@ class Quandrel:
         self.click("Numero")
         self.type(text)
 
-    def press_elabora(self):
-        self.click("Elabora")
-
-    def wait_for_verdict(self, timeout=15):
-        return wait_for(lambda: self.showing("Esito") and self.text("Esito"), "a verdict",
-                        timeout=timeout)
-
     def wait_for_error_box(self):
         def box():
-            alerts = [window for window in screen_reader.children(self.application)
-                      if screen_reader.role(window) == screen_reader.ALERT
-                      and screen_reader.is_showing(window)]
+            alert = self._showing_alert()
             active = xwindows.active_window()
-            return alerts[0] if alerts and active not in (None, self.window) else None
+            return alert if alert and active not in (None, self.window) else None
 
         accessible = wait_for(box, "an error box")
         window = xwindows.active_window()
-        parts = list(screen_reader.descendants(accessible))
-        return ErrorBox(
+        return self._read_error_box(
+            accessible, xwindows.title(window),
             window=window,
-            title=xwindows.title(window),
-            text="\n".join(part.name for part in parts
-                           if screen_reader.role(part) == screen_reader.LABEL),
-            buttons=[part.name for part in parts
-                     if screen_reader.role(part) == screen_reader.BUTTON],
             modal="_NET_WM_STATE_MODAL" in xwindows.window_states(window),
             owner=xwindows.transient_for(window),
-            icon=next(screen_reader.extents(part) for part in parts
-                      if screen_reader.role(part) == screen_reader.IMAGE),
-            accessible=accessible)
+            icon=next(screen_reader.extents(part)
+                      for part in screen_reader.descendants(accessible)
+                      if screen_reader.role(part) == screen_reader.IMAGE))
 
     def click_ok(self, box):
-        ok = next(part for part in screen_reader.descendants(box.accessible)
-                  if screen_reader.role(part) == screen_reader.BUTTON and part.name == "OK")
-        xwindows.click(*screen_reader.extents(ok).centre())
+        xwindows.click(*screen_reader.extents(self._ok_button(box)).centre())
         wait_for(self.is_active, "the main window to be active again after OK")
 
     def close_through_window_manager(self):
         xwindows.close_through_window_manager(self.window)
 
-    def exit_status(self):
-        return self.process.wait(timeout=15)
+
+class WaylandQuandrel(Quandrel):
+    """The program on the compositor that WAYLAND_DISPLAY names. A headless compositor has no
+    keyboard or pointer, and activates no window: nothing here waits for the focus."""
+
+    def __init__(self, program, log_path, locale):
+        super().__init__(program, log_path, locale, "wayland")

@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
 
-"""What a screen reader reads: the programs on the accessibility bus and their controls."""
+"""What a screen reader reads and does: the programs on the accessibility bus, their controls,
+and the actions and edits that stand in for keys and clicks."""
 
 import pyatspi
+from gi.repository import GLib
 
 from xwindows import Rect
 
@@ -40,6 +42,10 @@ def role_name(accessible):
     return accessible.getRoleName()
 
 
+def interfaces(accessible):
+    return set(accessible.get_interfaces())
+
+
 def is_showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -59,3 +65,53 @@ def text_of(accessible):
 def extents(accessible):
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return Rect(box.x, box.y, box.width, box.height)
+
+
+def character_count(accessible):
+    return accessible.queryText().characterCount
+
+
+def set_text(accessible, text):
+    return accessible.queryEditableText().setTextContents(text)
+
+
+def insert_text(accessible, position, text):
+    # The length AT-SPI asks for counts bytes of UTF-8.
+    return accessible.queryEditableText().insertText(position, text, len(text.encode()))
+
+
+def action_names(accessible):
+    action = accessible.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def press(accessible):
+    """What a screen reader's "activate" does to a button: its action named Press."""
+    names = action_names(accessible)
+    assert "Press" in names, f"{accessible.name!r} offers no Press action, only {names}"
+    pressed = accessible.queryAction().doAction(names.index("Press"))
+    assert pressed, f"{accessible.name!r} refused its Press action"
+
+
+class Announcements:
+    """What programs on the bus ask screen readers to announce, as (message, source's name),
+    from the moment this listens."""
+
+    EVENT = "object:announcement"
+
+    def __init__(self):
+        self._heard = []
+        pyatspi.Registry.registerEventListener(self._record, self.EVENT)
+
+    def _record(self, event):
+        self._heard.append((event.any_data, event.source.name))
+
+    def heard(self):
+        # Events arrive through the main loop, which nothing else here runs.
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return list(self._heard)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, self.EVENT)

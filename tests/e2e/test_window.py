@@ -7,40 +7,28 @@ manager, driven by key presses and clicks and read through the accessibility tre
 Run under dbus-run-session, with QUANDREL_PROGRAM naming the program and QUANDREL_E2E_OUTPUT
 the folder for the pictures and the logs."""
 
-import itertools
 import math
-import os
 import time
 import unittest
-from pathlib import Path
 
 import xwindows
-from desktop import Desktop
+from desktop import XDesktop
 from polling import wait_for
-from quandrel_window import CONTROLS, RESULT_BOXES, Quandrel
+from screen_reader import Announcements
+from quandrel_case import (ANNOUNCES, APPLICATION_TITLE, ENGLISH, ENGLISH_TIME, ITALIAN_TIME, LOGS,
+                           OUTPUT, WHY_NOT_ANNOUNCED, QuandrelTest)
+from quandrel_window import CONTROLS, RESULT_BOXES, XQuandrel
 from xwindows import Rect
 
-PROGRAM = Path(os.environ["QUANDREL_PROGRAM"])
-OUTPUT = Path(os.environ["QUANDREL_E2E_OUTPUT"])
 PICTURES = OUTPUT / "pictures"
-LOGS = OUTPUT / "logs"
-STARTS = itertools.count(1)
 
 FRAME = Rect(361, 265, 555, 447)
-# The caption of message boxes: the program file's name.
-APPLICATION_TITLE = "quandrel"
-
-ITALIAN = "it_IT.UTF-8"
-ITALIAN_TIME = r"(?:[01]\d|2[0-3]):[0-5]\d:[0-5]\d"
-ENGLISH = "en_US.UTF-8"
-# en_US writes the hour with %I: 01 to 12.
-ENGLISH_TIME = r"(?:0[1-9]|1[0-2]):[0-5]\d:[0-5]\d [AP]M"
 
 
 def setUpModule():
     PICTURES.mkdir(parents=True, exist_ok=True)
     # Wide enough for the window at double scale.
-    unittest.enterModuleContext(Desktop(LOGS, 2560, 1600))
+    unittest.enterModuleContext(XDesktop(LOGS, 2560, 1600))
 
 
 def seconds_of_day(stamp):
@@ -53,26 +41,11 @@ def seconds_between(start, end):
     return (seconds_of_day(end) - seconds_of_day(start)) % (24 * 3600)
 
 
-class QuandrelTest(unittest.TestCase):
-    def start(self, locale=ITALIAN, scale=1):
-        log = LOGS / f"{self._testMethodName}-{next(STARTS)}.log"
-        program = Quandrel(PROGRAM, log, locale, scale)
-        self.addCleanup(program.stop)
-        return program
-
-    def assertResultBoxesHidden(self, program):
-        for name in RESULT_BOXES:
-            self.assertFalse(program.showing(name), f"{name} is on show")
-
-    def assertStamps(self, program, time_form):
-        start = program.text("Istante iniziale")
-        end = program.text("Istante finale")
-        self.assertRegex(start, rf"^Istante iniziale: {time_form}$")
-        self.assertRegex(end, rf"^Istante finale  : {time_form}$")
-        return start, end
+class XTest(QuandrelTest):
+    program_type = XQuandrel
 
 
-class StartTest(QuandrelTest):
+class StartTest(XTest):
     def test_window_stands_where_placed_with_the_focus_in_the_number_box(self):
         program = self.start()
         xwindows.save_screen(PICTURES / "start.png")
@@ -90,7 +63,7 @@ class StartTest(QuandrelTest):
                              name)
 
 
-class RunTest(QuandrelTest):
+class RunTest(XTest):
     def test_runs_show_the_verdict_the_first_factor_and_both_stamps(self):
         runs = [
             ("49", "è composto", "Primo Fattore: 7"),
@@ -103,7 +76,7 @@ class RunTest(QuandrelTest):
                 program = self.start()
                 program.type(number)
                 pressed = time.monotonic()
-                program.press_elabora()
+                program.click("Elabora")
 
                 self.assertEqual(program.wait_for_verdict(timeout=120), verdict)
                 # The stamps are whole seconds: each may lag its instant by up to one.
@@ -123,17 +96,37 @@ class RunTest(QuandrelTest):
                     xwindows.save_screen(PICTURES / "composite-run-window.png", crop=FRAME)
                 program.stop()
 
+    @unittest.skipUnless(ANNOUNCES, WHY_NOT_ANNOUNCED)
+    def test_a_run_is_announced_as_the_result_boxes_read_and_a_failure_is_not(self):
+        program = self.start()
+        announcements = Announcements()
+        self.addCleanup(announcements.close)
+        expected = []
+        for number, heard in [("49", "è composto\nPrimo Fattore: 7"), ("97", "è primo")]:
+            program.enter_number(number)
+            program.click("Elabora")
+            program.wait_for_verdict()
+            expected.append((heard, "Quandrel"))
+            wait_for(lambda: len(announcements.heard()) >= len(expected),
+                     f"the announcement of {number}")
+            self.assertEqual(announcements.heard(), expected)
+
+        program.enter_number("abc")
+        program.click("Elabora")
+        program.click_ok(program.wait_for_error_box())
+        self.assertEqual(announcements.heard(), expected)
+
     def test_stamps_follow_the_locale_time_format(self):
         program = self.start(locale=ENGLISH)
         program.type("97")
-        program.press_elabora()
+        program.click("Elabora")
         self.assertEqual(program.wait_for_verdict(), "è primo")
         self.assertStamps(program, ENGLISH_TIME)
 
     def test_a_key_in_the_number_box_after_a_run_hides_every_result_box(self):
         program = self.start()
         program.type("49")
-        program.press_elabora()
+        program.click("Elabora")
         self.assertEqual(program.wait_for_verdict(), "è composto")
         self.assertTrue(all(program.showing(name) for name in RESULT_BOXES))
 
@@ -143,7 +136,7 @@ class RunTest(QuandrelTest):
         self.assertTrue(program.has_focus("Numero"))
 
 
-class FailureTest(QuandrelTest):
+class FailureTest(XTest):
     def test_refused_input_brings_a_modal_error_box_and_shows_no_result(self):
         failures = [
             ("abc", "'abc' is not a valid floating point value.", "error-box.png"),
@@ -157,7 +150,7 @@ class FailureTest(QuandrelTest):
             with self.subTest(typed=typed):
                 program = self.start()
                 program.type(typed)
-                program.press_elabora()
+                program.click("Elabora")
 
                 box = program.wait_for_error_box()
                 self.assertEqual(box.title, APPLICATION_TITLE)
@@ -177,11 +170,11 @@ class FailureTest(QuandrelTest):
                 program.stop()
 
 
-class EndTest(QuandrelTest):
+class EndTest(XTest):
     def test_esci_and_closing_the_window_end_the_program_with_status_zero(self):
         endings = [
             ("Esci", lambda program: program.click("Esci")),
-            ("the window manager's close", Quandrel.close_through_window_manager),
+            ("the window manager's close", XQuandrel.close_through_window_manager),
         ]
         for how, end in endings:
             with self.subTest(how=how):
@@ -190,11 +183,11 @@ class EndTest(QuandrelTest):
                 self.assertEqual(program.exit_status(), 0)
 
 
-class ScalingTest(QuandrelTest):
+class ScalingTest(XTest):
     def test_at_double_scale_the_window_is_twice_the_size_and_nothing_overlaps(self):
         program = self.start(scale=2)
         program.type("49")
-        program.press_elabora()
+        program.click("Elabora")
         self.assertEqual(program.wait_for_verdict(), "è composto")
 
         # The decoration keeps its size in screen pixels, and halving each of its edges rounds.

@@ -16,6 +16,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation fonts-gfs-didot qt6-qpa-plugins; do
     grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" ||
+    fail "Recommends lacks qt6-wayland: $recommends"
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 icons=./usr/share/icons/hicolor

@@ -67,7 +67,8 @@ void Form1Fixture::PressElabora()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 }
 
-Form1Fixture::ErrorBox Form1Fixture::PressElaboraExpectingErrorBox()
+Form1Fixture::ErrorBox
+Form1Fixture::PressElaboraExpectingErrorBox(const std::function<void(QMessageBox&)>& inspect)
 {
     ErrorBox seen;
     QTimer poll;
@@ -84,6 +85,9 @@ Form1Fixture::ErrorBox Form1Fixture::PressElaboraExpectingErrorBox()
         seen.Icon = box->icon();
         seen.Format = box->textFormat();
         seen.ButtonCount = static_cast<int>(box->buttons().size());
+        if (inspect) {
+            inspect(*box);
+        }
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();

@@ -34,8 +34,9 @@ protected:
         Qt::TextFormat Format = Qt::AutoText;
         int ButtonCount = 0;
     };
-    // Presses "Elabora", reads the error box it brings up and closes it with OK.
-    ErrorBox PressElaboraExpectingErrorBox();
+    // Presses "Elabora", reads the error box it brings up, lets inspect look at it while it is
+    // shown and closes it with OK.
+    ErrorBox PressElaboraExpectingErrorBox(const std::function<void(QMessageBox&)>& inspect = {});
 
     std::unique_ptr<TForm1> form;
     int clockReads = 0;

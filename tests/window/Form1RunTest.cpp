@@ -3,6 +3,7 @@
 
 #include "Form1Fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -52,6 +53,44 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"2.5", "non è primo", ""}));
 
 using Form1Run = Form1Fixture;
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+std::vector<QString> announced;
+
+void RecordAnnouncement(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Announcement) {
+        announced.push_back(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+    }
+}
+#endif
+
+TEST_F(Form1Run, AnnouncesWhatTheResultBoxesShowAndNothingForAFailure)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    GTEST_SKIP() << "Qt " QT_VERSION_STR " cannot ask for an announcement; Qt 6.8 can";
+#else
+    QAccessible::setActive(true);
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler(RecordAnnouncement);
+    const struct {
+        const char* input;
+        std::vector<QString> heard;
+    } runs[] = {
+        {"49", {"è composto\nPrimo Fattore: 7"}}, {"97", {"è primo"}}, {"2.5", {"non è primo"}}};
+    for (const auto& run : runs) {
+        announced.clear();
+        ReplaceEdit1(run.input);
+        PressElabora();
+        EXPECT_EQ(announced, run.heard) << run.input;
+    }
+    announced.clear();
+    ReplaceEdit1("abc");
+    EXPECT_TRUE(PressElaboraExpectingErrorBox().Shown);
+    EXPECT_TRUE(announced.empty()) << "the error box is an alert, spoken by itself";
+    QAccessible::installUpdateHandler(previous);
+#endif
+}
 
 TEST_F(Form1Run, APasteLongerThanALineEditsDefaultLimitIsJudgedWhole)
 {

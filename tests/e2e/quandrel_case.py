@@ -1,0 +1,56 @@
+# SPDX-FileCopyrightText: the Quandrel developers
+# SPDX-License-Identifier: MIT
+
+"""What the end-to-end runs on X and on Wayland share: where the program and their output are,
+the locales, and the checks of the result boxes. QUANDREL_PROGRAM names the program and
+QUANDREL_E2E_OUTPUT the folder for the logs (and, on X, the pictures)."""
+
+import itertools
+import os
+import unittest
+from pathlib import Path
+
+from quandrel_window import RESULT_BOXES
+
+PROGRAM = Path(os.environ["QUANDREL_PROGRAM"])
+OUTPUT = Path(os.environ["QUANDREL_E2E_OUTPUT"])
+LOGS = OUTPUT / "logs"
+STARTS = itertools.count(1)
+
+# Qt 6.8 and later can ask screen readers to announce a message.
+QT_VERSION = tuple(int(part) for part in os.environ["QUANDREL_QT_VERSION"].split("."))
+ANNOUNCES = QT_VERSION >= (6, 8)
+WHY_NOT_ANNOUNCED = (f"Qt {os.environ['QUANDREL_QT_VERSION']} cannot ask for an announcement; "
+                     "Qt 6.8 (Debian 13) can")
+
+# The caption of message boxes: the program file's name.
+APPLICATION_TITLE = "quandrel"
+
+ITALIAN = "it_IT.UTF-8"
+ITALIAN_TIME = r"(?:[01]\d|2[0-3]):[0-5]\d:[0-5]\d"
+ENGLISH = "en_US.UTF-8"
+# en_US writes the hour with %I: 01 to 12.
+ENGLISH_TIME = r"(?:0[1-9]|1[0-2]):[0-5]\d:[0-5]\d [AP]M"
+
+
+class QuandrelTest(unittest.TestCase):
+    """Starts the program as program_type, a class of quandrel_window, and stops it after."""
+
+    program_type = None
+
+    def start(self, locale=ITALIAN, **options):
+        log = LOGS / f"{self._testMethodName}-{next(STARTS)}.log"
+        program = self.program_type(PROGRAM, log, locale, **options)
+        self.addCleanup(program.stop)
+        return program
+
+    def assertResultBoxesHidden(self, program):
+        for name in RESULT_BOXES:
+            self.assertFalse(program.showing(name), f"{name} is on show")
+
+    def assertStamps(self, program, time_form):
+        start = program.text("Istante iniziale")
+        end = program.text("Istante finale")
+        self.assertRegex(start, rf"^Istante iniziale: {time_form}$")
+        self.assertRegex(end, rf"^Istante finale  : {time_form}$")
+        return start, end
