@@ -126,7 +126,7 @@ class Quandrel:
                      if screen_reader.role(part) == screen_reader.BUTTON],
             accessible=accessible, **window_facts)
 
-    def _ok_button(self, box):
+    def ok_button(self, box):
         return next(part for part in screen_reader.descendants(box.accessible)
                     if screen_reader.role(part) == screen_reader.BUTTON and part.name == "OK")
 
@@ -145,7 +145,7 @@ class Quandrel:
         screen_reader.press(self.controls[name])
 
     def press_ok(self, box):
-        screen_reader.press(self._ok_button(box))
+        screen_reader.press(self.ok_button(box))
         wait_for(lambda: self._showing_alert() is None, "the error box to close after OK")
 
     def exit_status(self):
@@ -225,7 +225,7 @@ class XQuandrel(Quandrel):
                       if screen_reader.role(part) == screen_reader.IMAGE))
 
     def click_ok(self, box):
-        xwindows.click(*screen_reader.extents(self._ok_button(box)).centre())
+        xwindows.click(*screen_reader.extents(self.ok_button(box)).centre())
         wait_for(self.is_active, "the main window to be active again after OK")
 
     def close_through_window_manager(self):

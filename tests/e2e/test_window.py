@@ -14,6 +14,7 @@ import unittest
 import xwindows
 from desktop import XDesktop
 from polling import wait_for
+import screen_reader
 from screen_reader import Announcements
 from quandrel_case import (ANNOUNCES, APPLICATION_TITLE, ENGLISH, ENGLISH_TIME, ITALIAN_TIME, LOGS,
                            OUTPUT, WHY_NOT_ANNOUNCED, QuandrelTest)
@@ -23,12 +24,13 @@ from xwindows import Rect
 PICTURES = OUTPUT / "pictures"
 
 FRAME = Rect(361, 265, 555, 447)
+# Wide enough for the window at double scale.
+SCREEN = (2560, 1600)
 
 
 def setUpModule():
     PICTURES.mkdir(parents=True, exist_ok=True)
-    # Wide enough for the window at double scale.
-    unittest.enterModuleContext(XDesktop(LOGS, 2560, 1600))
+    unittest.enterModuleContext(XDesktop(LOGS, *SCREEN))
 
 
 def seconds_of_day(stamp):
@@ -168,6 +170,28 @@ class FailureTest(XTest):
                 program.click_ok(box)
                 self.assertResultBoxesHidden(program)
                 program.stop()
+
+
+    def test_a_pasted_paragraph_scrolls_inside_an_error_box_that_stays_on_the_screen(self):
+        # 600 twenty-digit words: at the message box's own size the box was 4,272 pixels high.
+        paragraph = " ".join(f"{10**19 + word}9" for word in range(600))
+        message = f"'{paragraph}' is not a valid floating point value."
+        program = self.start()
+        program.enter_number(paragraph)
+        program.click("Elabora")
+
+        box = program.wait_for_error_box()
+        screen = Rect(0, 0, *SCREEN)
+        frame = xwindows.frame_rect(box.window)
+        self.assertTrue(screen.contains(frame), f"the box stands at {frame}")
+        ok = screen_reader.extents(program.ok_button(box))
+        self.assertTrue(frame.contains(ok), f"OK stands at {ok}, the box at {frame}")
+        readable = [screen_reader.text_of(part)
+                    for part in screen_reader.descendants(box.accessible)
+                    if "Text" in screen_reader.interfaces(part)]
+        self.assertIn(message, readable, "a screen reader cannot read the whole message")
+        xwindows.save_screen(PICTURES / "long-error-box.png")
+        program.click_ok(box)
 
 
 class EndTest(XTest):

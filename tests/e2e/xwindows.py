@@ -24,6 +24,11 @@ class Rect(NamedTuple):
     def scaled(self, factor):
         return Rect(*(round(value * factor) for value in self))
 
+    def contains(self, other):
+        return (self.x <= other.x and self.y <= other.y
+                and other.x + other.width <= self.x + self.width
+                and other.y + other.height <= self.y + self.height)
+
     def intersects(self, other):
         return (self.x < other.x + other.width and other.x < self.x + self.width
                 and self.y < other.y + other.height and other.y < self.y + self.height)
