@@ -43,20 +43,33 @@ program=$scratch/root/usr/bin/quandrel
 
 # The linker marks a program for control-flow protection (the x86's CET, arm64's BTI and PAC) only
 # when every object in it is marked, the C library's start files included. Where they are, the
-# program must be too; Debian 12's are not, so no program there can carry the mark.
+# program must be too. Debian 12's are not, nor are Debian 13's on x86-64, so no program there can
+# carry the mark, and hardening-check is told not to ask for it.
 features() {
     readelf -n "$1" | sed -n 's/^ *Properties: *\(.*feature:.*\)$/\1/p'
 }
 compiler=$(sed -n '1s/^ *"command": "\([^ ]*\) .*/\1/p' <<<"$commands")
 start_files_features=$(features "$("$compiler" -print-file-name=Scrt1.o)")
+case $architecture in
+amd64) own=cfprotection other=branchprotection ;;
+arm64) own=branchprotection other=cfprotection ;;
+*) own=cfprotection other=branchprotection ;;
+esac
+# Older hardening-check knows only the x86's mark.
+usage=$(hardening-check --help 2>&1 || true)
+knows() {
+    grep -qe "--no$1" <<<"$usage"
+}
+options=()
+! knows "$other" || options+=("--no$other")
 if [ -n "$start_files_features" ]; then
     [ "$(features "$program")" = "$start_files_features" ] ||
         fail "the program is not marked '$start_files_features' as the start files are"
 else
     echo "The C library's start files carry no control-flow protection mark: neither can the program."
+    ! knows "$own" || options+=("--no$own")
 fi
 
-# hardening-check reads the x86's mark alone, which the check above covers for every processor.
-report=$(hardening-check --nocfprotection "$program" 2>&1) || fail "hardening-check:
+report=$(hardening-check "${options[@]}" "$program" 2>&1) || fail "hardening-check:
 $report"
 echo "$report"
