@@ -97,10 +97,12 @@ bool ErrorBox::LabelCutsTheMessage() const
         return false;
     }
     layout()->activate();
-    const QSize needed = label->wordWrap()
-                             ? QSize(label->width(), label->heightForWidth(label->width()))
-                             : label->sizeHint();
-    return needed.width() > label->width() || needed.height() > label->height();
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(room.topLeft(), QSize(room.width(), QWIDGETSIZE_MAX)),
+        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+        label->text());
+    return needed.width() > room.width() || needed.height() > room.height();
 }
 
 // The message box's own label only grows; in its place goes a read-only text view that wraps

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -51,11 +52,15 @@ QString WholeShownMessage(const QMessageBox& box)
     }
     for (const QLabel* label : box.findChildren<QLabel*>()) {
         if (label->isVisible() && !label->text().isEmpty()) {
-            const QSize needed = label->wordWrap()
-                                     ? QSize(label->width(), label->heightForWidth(label->width()))
-                                     : label->sizeHint();
-            EXPECT_LE(needed.width(), label->width());
-            EXPECT_LE(needed.height(), label->height());
+            // Wrapping breaks between words only: a longer word runs past the edge.
+            const QFontMetrics metrics(label->font());
+            for (const QString& word : label->text().split(u' ')) {
+                EXPECT_LE(metrics.horizontalAdvance(word), label->contentsRect().width())
+                    << "a word of " << word.size() << " characters";
+            }
+            const int height = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->sizeHint().height();
+            EXPECT_LE(height, label->height());
             return label->text();
         }
     }
