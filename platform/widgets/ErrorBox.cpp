@@ -82,10 +82,11 @@ void ErrorBox::FitTheScreen()
                            2 * scrollingMessage_->frameWidth();
         setFixedSize(width, std::min(room.height(), wanted));
     }
+    // Pulled back inside the screen; where it could not fit, its top left corner stays visible.
     const QPoint topLeft = frameGeometry().topLeft();
     const QSize outer = size() + frame;
-    move(std::clamp(topLeft.x(), available.left(), available.right() + 1 - outer.width()),
-         std::clamp(topLeft.y(), available.top(), available.bottom() + 1 - outer.height()));
+    move(std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - outer.width())),
+         std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - outer.height())));
 }
 
 // A long run of digits has no place to wrap, and the message box's label cuts it at the box's
