@@ -28,7 +28,6 @@ void TEdit::SetBounds(int left, int top, int width, int height)
 void TEdit::SetFont(const TFont& font)
 {
     ApplyFont(*this, font, {QPalette::Text});
-    setFont_ = this->font();
 }
 
 void TEdit::SetText(const QString& text)
@@ -62,7 +61,9 @@ void TEdit::CondenseToFit()
 {
     // Narrower than this, letters run together.
     constexpr int NarrowestStretch = 50;
-    QFont condensed = setFont_;
+    // From the box's own font, or the one it inherits, as drawn unstretched.
+    QFont condensed = font();
+    condensed.setStretch(QFont::Unstretched);
     const double room = TextRoom();
     const double needs = TextNeeds(condensed);
     if (needs > room) {

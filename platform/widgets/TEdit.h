@@ -31,7 +31,4 @@ private:
     void CondenseToFit();
     double TextRoom() const;
     double TextNeeds(const QFont& font) const;
-
-    // The font as set, before any condensing.
-    QFont setFont_;
 };

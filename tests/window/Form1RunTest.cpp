@@ -29,8 +29,19 @@ class Form1Runs : public Form1Fixture, public testing::WithParamInterface<RunCas
 TEST_P(Form1Runs, ShowVerdictStampsAndFirstFactor)
 {
     const RunCase& run = GetParam();
+    std::vector<QFont> fonts;
+    for (TEdit* box : {form->Edit2, form->Edit3, form->Edit4, form->Edit5}) {
+        fonts.push_back(box->font());
+    }
     TypeInEdit1(run.input);
     PressElabora();
+    size_t i = 0;
+    for (TEdit* box : {form->Edit2, form->Edit3, form->Edit4, form->Edit5}) {
+        const QFont& before = fonts[i++];
+        EXPECT_EQ(box->font().family(), before.family()) << "result box " << i;
+        EXPECT_EQ(box->font().pixelSize(), before.pixelSize()) << "result box " << i;
+        EXPECT_EQ(box->font().bold(), before.bold()) << "result box " << i;
+    }
 
     EXPECT_TRUE(form->Edit2->isVisible());
     EXPECT_EQ(form->Edit2->text(), run.verdict);
