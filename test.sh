@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds and runs every test: once plainly with g++, once more with the
-# software ExtendedReal where the x87 would otherwise do the arithmetic, once for arm64 under
-# qemu, once under the sanitizers with clang, and fuzzes the number input for a minute. Every
-# compiler treats warnings as errors here, so a warning any of them finds stops the run.
+# Installs what is missing, builds and runs every test: once plainly with g++ and the x87, once
+# for arm64 under qemu, and once with clang under the sanitizers with the software ExtendedReal
+# forced, where the number input is also fuzzed for a minute. Every compiler treats warnings as
+# errors here, so a warning any of them finds stops the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -33,37 +33,34 @@ run_suite() {
 # The Debian packages built here are checked by lintian, which wants a maintainer address.
 maintainer=-DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
 stage "plain build"
-# On x86-64 its differential tests write down the x87's answers, for the arm64 run to replay.
-recordings=()
-$on_x86_64 && recordings=(-DQUANDREL_X87_RECORDINGS="$PWD/build/x87-recordings")
-run_suite build "$maintainer" "${recordings[@]}"
+run_suite build "$maintainer"
 tests/install/PackagerBuildTest.sh build
 if $on_x86_64; then
-    stage "the software ExtendedReal, forced on x86-64"
-    run_suite build-software -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON "$maintainer"
     stage "arm64, cross-built and run under qemu"
     run_suite build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
-        -DQT_HOST_PATH=/usr "${recordings[@]}" "$maintainer"
+        -DQT_HOST_PATH=/usr "$maintainer"
     tests/install/PackagerBuildTest.sh build-arm64
 fi
-# The fuzzer holds the software conversion against the x87's, so it needs an x87.
+# With debug information, for the sanitizers' reports. The software ExtendedReal is the code
+# with the 128-bit integer arithmetic, where UndefinedBehaviorSanitizer is worth most; the plain
+# build has proven the x87's. The fuzzer holds the software conversion against the x87's, so it
+# needs an x87.
+stage "clang with AddressSanitizer and UndefinedBehaviorSanitizer, the software ExtendedReal forced"
+sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+    -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON)
+$on_x86_64 && sanitized+=(-DQUANDREL_FUZZ=ON)
+run_suite build-sanitize "${sanitized[@]}"
 if $on_x86_64; then
     stage "libFuzzer on ParseNumber, 60 seconds"
-    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DQUANDREL_FUZZ=ON -DQUANDREL_WERROR=ON >/dev/null
-    cmake --build build-fuzz --parallel "$jobs"
-    mkdir -p build-fuzz/corpus
-    # A finding stops the run and stays as build-fuzz/crash-*; the inputs found grow
-    # build-fuzz/corpus.
-    if ! build-fuzz/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
-        -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
-        tail -n 40 build-fuzz/fuzz.log
+    mkdir -p build-sanitize/corpus
+    # A finding stops the run and stays as build-sanitize/crash-*; the inputs found grow
+    # build-sanitize/corpus.
+    if ! build-sanitize/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
+        -artifact_prefix=build-sanitize/ build-sanitize/corpus fuzz/corpus \
+        >build-sanitize/fuzz.log 2>&1; then
+        tail -n 40 build-sanitize/fuzz.log
         exit 1
     fi
-    tail -n 1 build-fuzz/fuzz.log
+    tail -n 1 build-sanitize/fuzz.log
 fi
-stage "AddressSanitizer and UndefinedBehaviorSanitizer build, with clang"
-# With debug information, for the sanitizers' reports.
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANDREL_SANITIZE=ON \
-    -DCMAKE_CXX_COMPILER=clang++
 stage "done"

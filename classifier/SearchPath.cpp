@@ -5,15 +5,51 @@
 
 #include "SearchKernels.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#define QUANDREL_X86_KERNELS 1
-#else
-#define QUANDREL_X86_KERNELS 0
-#endif
-
 #include <cmath>
 
 namespace {
+
+#if QUANDREL_PROCESSOR_IS_X86
+bool HasAvx2()
+{
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+}
+
+bool HasAvx512()
+{
+    return __builtin_cpu_supports("avx512f");
+}
+#endif
+
+struct PathEntry {
+    SearchPath Path;
+    const char* Name;
+    // Null where this processor's build has no kernel for the path.
+    bool (*IsSupported)();
+    const SearchKernel* Kernel;
+};
+
+// Other processors build the portable kernel alone.
+const PathEntry Paths[] = {
+    {SearchPath::Portable, "Portable", [] { return true; }, &PortableKernel},
+#if QUANDREL_PROCESSOR_IS_X86
+    {SearchPath::Avx2, "Avx2", HasAvx2, &Avx2Kernel},
+    {SearchPath::Avx512, "Avx512", HasAvx512, &Avx512Kernel},
+#else
+    {SearchPath::Avx2, "Avx2", nullptr, nullptr},
+    {SearchPath::Avx512, "Avx512", nullptr, nullptr},
+#endif
+};
+
+const PathEntry& EntryOf(SearchPath path)
+{
+    for (const PathEntry& entry : Paths) {
+        if (entry.Path == path) {
+            return entry;
+        }
+    }
+    return Paths[0];
+}
 
 std::uint64_t IntegerSquareRoot(std::uint64_t x)
 {
@@ -39,35 +75,13 @@ std::uint64_t LastCandidate(std::uint64_t x)
 
 const char* SearchPathName(SearchPath path)
 {
-    switch (path) {
-    case SearchPath::Portable:
-        return "Portable";
-    case SearchPath::Avx2:
-        return "Avx2";
-    case SearchPath::Avx512:
-        return "Avx512";
-    }
-    return "Unknown";
+    return EntryOf(path).Name;
 }
 
 bool IsSearchPathSupported(SearchPath path)
 {
-    switch (path) {
-    case SearchPath::Portable:
-        return true;
-#if QUANDREL_X86_KERNELS
-    case SearchPath::Avx2:
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    case SearchPath::Avx512:
-        return __builtin_cpu_supports("avx512f");
-#else
-    // Other processors build only the portable kernel.
-    case SearchPath::Avx2:
-    case SearchPath::Avx512:
-        return false;
-#endif
-    }
-    return false;
+    const PathEntry& entry = EntryOf(path);
+    return entry.IsSupported != nullptr && entry.IsSupported();
 }
 
 SearchPath FastestSupportedSearchPath()
@@ -80,36 +94,15 @@ SearchPath FastestSupportedSearchPath()
     return SearchPath::Portable;
 }
 
-namespace {
-
-const SearchKernel& KernelOf(SearchPath path)
-{
-#if QUANDREL_X86_KERNELS
-    switch (path) {
-    case SearchPath::Avx2:
-        return Avx2Kernel;
-    case SearchPath::Avx512:
-        return Avx512Kernel;
-    case SearchPath::Portable:
-        break;
-    }
-#else
-    static_cast<void>(path);
-#endif
-    return PortableKernel;
-}
-
-} // namespace
-
 bool DividesOnPath(SearchPath path, std::uint64_t n, std::uint64_t d)
 {
-    return KernelOf(path).Divides(n, d);
+    return EntryOf(path).Kernel->Divides(n, d);
 }
 
 bool SearchDivisorOnPath(SearchPath path, ExtendedReal x, ExtendedReal& FirstFactor)
 {
     const auto n = static_cast<std::uint64_t>(x);
-    const std::uint64_t divisor = KernelOf(path).FirstDivisor(n, LastCandidate(n));
+    const std::uint64_t divisor = EntryOf(path).Kernel->FirstDivisor(n, LastCandidate(n));
     FirstFactor = static_cast<ExtendedReal>(divisor);
     return divisor == 0;
 }

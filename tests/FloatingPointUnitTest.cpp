@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if QUANDREL_PROCESSOR_IS_X86
 #include <fpu_control.h>
 #endif
 
@@ -17,7 +17,7 @@ namespace {
 // composite.
 TEST(PrepareFloatingPointUnit, RestoresThePrecisionTheClassifierNeeds)
 {
-#if defined(__x86_64__) || defined(__i386__)
+#if QUANDREL_PROCESSOR_IS_X86
     fpu_control_t saved = 0;
     _FPU_GETCW(saved);
     const fpu_control_t doublePrecision = (saved & ~_FPU_EXTENDED) | _FPU_DOUBLE;

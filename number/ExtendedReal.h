@@ -5,11 +5,10 @@
 
 #include <cstdint>
 
-// Whether the hardware's long double is the x87 format, against which the software type is tested.
-#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
-#define QUANDREL_LONG_DOUBLE_IS_X87 1
-#else
-#define QUANDREL_LONG_DOUBLE_IS_X87 0
+// The build decides both: whether long double is the x87 format (QUANDREL_LONG_DOUBLE_IS_X87),
+// and whether the software type does the arithmetic even so (QUANDREL_SOFTWARE_EXTENDED_REAL).
+#if !defined(QUANDREL_LONG_DOUBLE_IS_X87) || !defined(QUANDREL_SOFTWARE_EXTENDED_REAL)
+#error "link the number library: its build says which format long double is"
 #endif
 
 // The x87 80-bit extended format: a 64-bit significand holds every integer below 2^64 exactly.
@@ -30,11 +29,6 @@ constexpr ExtendedReal ScaledWhole(std::uint64_t whole, int powerOfTwo)
 constexpr bool IsNegative(ExtendedReal x)
 {
     return x.IsNegative();
-}
-
-constexpr bool IsInfinite(ExtendedReal x)
-{
-    return x.IsInfinite();
 }
 
 constexpr bool IsSubnormal(ExtendedReal x)
@@ -74,11 +68,6 @@ inline ExtendedReal Truncate(ExtendedReal x)
 inline bool IsNegative(ExtendedReal x)
 {
     return std::signbit(x);
-}
-
-inline bool IsInfinite(ExtendedReal x)
-{
-    return std::isinf(x);
 }
 
 inline bool IsSubnormal(ExtendedReal x)

@@ -5,13 +5,13 @@
 
 #include <cfenv>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if QUANDREL_PROCESSOR_IS_X86
 #include <fpu_control.h>
 #endif
 
 void PrepareFloatingPointUnit()
 {
-#if defined(__x86_64__) || defined(__i386__)
+#if QUANDREL_PROCESSOR_IS_X86
     // Exceptions stay masked: on Linux an unmasked one arrives as SIGFPE and ends the program
     // instead of reaching the error box. Values out of range are refused by the conversion.
     fpu_control_t control = 0;
