@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
-# Builds the Debian package, checks its control data, file list and icon sizes, unpacks it and
+# Checks the Debian package's control data, file list and icon sizes, unpacks it and
 # starts the program it holds on a virtual X display: its window must come up, and "Esci" must end
 # it with status 0.
 set -euo pipefail
-build_dir=$1 cpack=$2 app_id=$3
+build_dir=$1 app_id=$2
 scratch=$build_dir/package-test
 
 source "$(dirname "$0")/common.sh"
-build_package "$cpack" "$build_dir" "$scratch"
+packaged "$build_dir" "$scratch"
 
 [ "$(dpkg-deb -f "$deb" Package)" = quandrel ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
 depends=$(dpkg-deb -f "$deb" Depends)

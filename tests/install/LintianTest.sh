@@ -2,14 +2,14 @@
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
 
-# Builds the Debian package and runs lintian on it, as a distribution's packager would: any error
+# Runs lintian on the Debian package, as a distribution's packager would: any error
 # or warning tag fails, so does any tag lintian learns later. The package's own overrides count.
 set -euo pipefail
-build_dir=$1 cpack=$2
+build_dir=$1
 scratch=$build_dir/lintian-test
 
 source "$(dirname "$0")/common.sh"
-build_package "$cpack" "$build_dir" "$scratch"
+packaged "$build_dir" "$scratch"
 
 # lintian warns on stderr that it runs as root, which is no finding about the package.
 status=0

@@ -22,6 +22,17 @@ build_package() {
     deb=${debs[0]}
 }
 
+# Sets deb to the package the debian_package fixture built into the build's debian-package/, and
+# empties the scratch folder a test works in.
+packaged() {
+    local build_dir=$1 scratch=$2
+    local debs=("$build_dir"/debian-package/quandrel_*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no package in $build_dir/debian-package"
+    deb=${debs[0]}
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+}
+
 # Installs the build into a new, empty prefix.
 install_build() {
     local cmake=$1 build_dir=$2 prefix=$3
