@@ -17,7 +17,13 @@ cache_value() {
 build_type=$(cache_value CMAKE_BUILD_TYPE)
 [ "$build_type" = Release ] || fail "a configure with no build type gave '$build_type', not Release"
 
-build_package cpack "$build_dir" "$scratch"
+# The package the tests in that tree built, when it is newer than the program; otherwise a new one.
+built=("$build_dir"/debian-package/quandrel_*.deb)
+if [ ${#built[@]} -eq 1 ] && [ "${built[0]}" -nt "$build_dir/app/quandrel" ]; then
+    packaged "$build_dir" "$scratch"
+else
+    build_package cpack "$build_dir" "$scratch"
+fi
 architecture=$(dpkg-deb -f "$deb" Architecture)
 
 # One "command" line per file compiled; each must carry every flag, and none may be undone later
