@@ -63,7 +63,10 @@ if $on_x86_64; then
     tests/install/PackagerBuildTest.sh build-arm64
 
     stage "the fuzzer's result"
-    if ! wait "$fuzzer"; then
+    status=0
+    wait "$fuzzer" || status=$?
+    trap - EXIT
+    if [ "$status" -ne 0 ]; then
         tail -n 40 build-sanitize/fuzz.log
         exit 1
     fi
