@@ -29,15 +29,11 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* parent
 
 bool ErrorBox::event(QEvent* event)
 {
-    if (event->type() != QEvent::LayoutRequest || !isVisible()) {
-        return QMessageBox::event(event);
+    // The message box sizes itself anew on every layout request.
+    const bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        FitTheScreen();
     }
-    // The message box sizes itself anew on every layout request, by its label. Once the text view
-    // has taken the label's place, that size would stretch the shown box past the screen for a
-    // moment, and the window manager would place it so: the box skips it and is fitted alone.
-    const bool handled =
-        scrollingMessage_ == nullptr ? QMessageBox::event(event) : QDialog::event(event);
-    FitTheScreen();
     return handled;
 }
 

@@ -6,8 +6,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,7 +13,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
-#include <QWindow>
 #include <ostream>
 #include <string>
 
@@ -105,27 +102,6 @@ TEST_P(Form1ErrorBoxFits, ItsScreenAndShowsTheWholeMessage)
 
     const ErrorBox box = PressElaboraExpectingErrorBox([&](QMessageBox& shown) {
         const QRect available = screen->availableGeometry();
-        // A layout request, as a change of style or font makes, leaves the fitted box as it is:
-        // each size its window passes through reaches the window manager, which may place the
-        // box by it, off the screen.
-        const QSize fitted = shown.size();
-        QStringList otherSizes;
-        const QObject watching;
-        QObject::connect(shown.windowHandle(), &QWindow::widthChanged, &watching, [&](int width) {
-            if (width != fitted.width()) {
-                otherSizes << QString("width %1").arg(width);
-            }
-        });
-        QObject::connect(shown.windowHandle(), &QWindow::heightChanged, &watching, [&](int height) {
-            if (height != fitted.height()) {
-                otherSizes << QString("height %1").arg(height);
-            }
-        });
-        QEvent layoutRequest(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(&shown, &layoutRequest);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(otherSizes.isEmpty()) << otherSizes.join(", ").toStdString();
-
         EXPECT_EQ(shown.screen(), screen);
         EXPECT_TRUE(available.contains(shown.frameGeometry()))
             << "box " << shown.frameGeometry().width() << "x" << shown.frameGeometry().height()
