@@ -14,37 +14,30 @@ $on_x86_64 || arm64_packages=()
 scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${e2e_packages[@]}" \
     "${arm64_packages[@]}"
 
-jobs=$(nproc)
+# The three builds are CMake presets (CMakePresets.json), so that one stage can be rerun by hand.
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
 # Each stage's heading says how long the run has taken so far.
 stage() {
     echo "== $* (${SECONDS} s into the run)"
 }
-# With no build type, as README.md tells users and packagers to configure: the suites prove the
-# optimised, hardened program they get.
-run_suite() {
-    local dir=$1
-    shift
-    # -U lets a tree configured before with another type fall back to the default again.
-    cmake -S . -B "$dir" -UCMAKE_BUILD_TYPE -DQUANDREL_WERROR=ON "$@" >/dev/null
-    cmake --build "$dir" --parallel "$jobs"
-    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+# Configures afresh, so that a tree configured before by hand, with another build type say, is
+# the preset's again; then builds and runs the suites.
+workflow() {
+    cmake --workflow --preset "$1" --fresh
 }
 
-# The Debian packages built here are checked by lintian, which wants a maintainer address.
-maintainer=-DQUANDREL_PACKAGE_MAINTAINER="Quandrel test build <quandrel-test@example.org>"
+# With no build type, as README.md tells users and packagers to configure: the suites prove the
+# optimised, hardened program they get.
 stage "plain build"
-run_suite build "$maintainer"
+workflow plain
 tests/install/PackagerBuildTest.sh build
 
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
-# UndefinedBehaviorSanitizer is worth most; the plain build has proven the x87's. Line tables are
-# all the sanitizers' reports need of debug information.
+# UndefinedBehaviorSanitizer is worth most; the plain build has proven the x87's. The fuzzer,
+# built where there is an x87 to hold the software conversion against, comes with this build.
 stage "clang with AddressSanitizer and UndefinedBehaviorSanitizer, the software ExtendedReal forced"
-sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only"
-    -DQUANDREL_SANITIZE=ON -DQUANDREL_SOFTWARE_EXTENDED_REAL=ON -DCMAKE_CXX_COMPILER=clang++)
-# The fuzzer holds the software conversion against the x87's, so it needs an x87.
-$on_x86_64 && sanitized+=(-DQUANDREL_FUZZ=ON)
-run_suite build-sanitize "${sanitized[@]}"
+workflow sanitize
 
 if $on_x86_64; then
     # On one processor, beside the arm64 stage, which leaves one idle much of the time.
@@ -58,8 +51,7 @@ if $on_x86_64; then
     trap 'kill "$fuzzer" 2>/dev/null || true' EXIT
 
     stage "arm64, cross-built and run under qemu"
-    run_suite build-arm64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
-        -DQT_HOST_PATH=/usr "$maintainer"
+    workflow arm64
     tests/install/PackagerBuildTest.sh build-arm64
 
     stage "the fuzzer's result"
