@@ -78,7 +78,7 @@ std::vector<std::string> InstalledLocales()
 std::string CodesetOf(const std::string& localeName)
 {
     const locale_t locale =
-        newlocale(LC_ALL_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
+        newlocale(LC_CTYPE_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) {
         return "";
     }
