@@ -180,6 +180,17 @@ std::string WithoutCodeset(const std::string& locale)
     return locale.substr(0, dot) + (at == std::string::npos ? "" : locale.substr(at));
 }
 
+// The twin's text, where the legacy codeset can hold it, must be what the legacy locale gives.
+// Where it cannot (a narrow no-break space in ISO-8859-1, say), the locale's data holds a
+// substitute.
+void ExpectSameText(const char* what, const std::string& legacyText, const std::string& twinText,
+                    const std::string& legacyCodeset, const std::string& pair)
+{
+    if (ConvertCodeset(twinText, "UTF-8", legacyCodeset.c_str())) {
+        EXPECT_EQ(legacyText, twinText) << what << " of " << pair;
+    }
+}
+
 TEST(EveryInstalledLocale, InALegacyCodesetReadsAsItsUtf8Twin)
 {
     std::map<std::string, std::string> utf8Twins;
@@ -198,10 +209,19 @@ TEST(EveryInstalledLocale, InALegacyCodesetReadsAsItsUtf8Twin)
             continue;
         }
         ++compared;
-        EXPECT_EQ(ReadTimeFormat(locale.c_str()), ReadTimeFormat(twin->second.c_str()))
-            << locale << " against " << twin->second;
-        EXPECT_EQ(ReadDecimalSeparator(locale.c_str()), ReadDecimalSeparator(twin->second.c_str()))
-            << locale << " against " << twin->second;
+        const std::string pair = locale + " and " + twin->second;
+        const std::string codeset = CodesetOf(locale);
+        const TimeFormat format = ReadTimeFormat(locale.c_str());
+        const TimeFormat twinFormat = ReadTimeFormat(twin->second.c_str());
+        EXPECT_EQ(format.TwelveHourClock, twinFormat.TwelveHourClock) << pair;
+        EXPECT_EQ(format.LeadingZeroHour, twinFormat.LeadingZeroHour) << pair;
+        ExpectSameText("the separator", format.Separator, twinFormat.Separator, codeset, pair);
+        ExpectSameText("the morning designator", format.MorningDesignator,
+                       twinFormat.MorningDesignator, codeset, pair);
+        ExpectSameText("the afternoon designator", format.AfternoonDesignator,
+                       twinFormat.AfternoonDesignator, codeset, pair);
+        ExpectSameText("the decimal separator", ReadDecimalSeparator(locale.c_str()),
+                       ReadDecimalSeparator(twin->second.c_str()), codeset, pair);
     }
     EXPECT_GT(compared, 0) << "locale -a lists no legacy locale with a UTF-8 twin";
 }
