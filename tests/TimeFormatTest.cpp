@@ -55,8 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{{"%r", "", "m", "f"}, Expected(TwelveHour, LeadingZero, ":", "m", "f")},
         // A 12-hour clock without designators in the locale data.
         PatternCase{{"%I:%M:%S %p", "", "", ""}, Expected(TwelveHour, LeadingZero, ":")},
+        // Non-ASCII punctuation is a separator too: a full-width colon.
+        PatternCase{{"%H\uff1a%M\uff1a%S", "", "", ""},
+                    Expected(TwentyFourHour, LeadingZero, "\uff1a")},
+        // No single separator: signs after the hour, the minutes and the seconds (時 分 秒, 시 분
+        // 초), or the hour and the minutes marked otherwise than the minutes and the seconds.
         PatternCase{{"%p %I\u6642%M\u5206%S\u79d2", "", "\u5348\u524d", "\u5348\u5f8c"},
-                    Expected(TwelveHour, LeadingZero, "\u6642", "\u5348\u524d", "\u5348\u5f8c")},
+                    Expected(TwelveHour, LeadingZero, ":", "\u5348\u524d", "\u5348\u5f8c")},
+        PatternCase{{"%H\uc2dc %M\ubd84 %S\ucd08", "", "", ""},
+                    Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%H\u6642%M\u6642%S", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%Hh%Mm%Ss", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%H.%M:%S", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%H.%M%S", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
+        PatternCase{{"%H.%M.%S", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ".")},
         // Nothing between hour and minutes, or no minutes at all.
         PatternCase{{"%H%M%S", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
         PatternCase{{"%H h", "", "", ""}, Expected(TwentyFourHour, LeadingZero, ":")},
@@ -82,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"en_US.UTF-8", Expected(TwelveHour, LeadingZero, ":", "AM", "PM")},
                     LocaleCase{"C", Expected(TwentyFourHour, LeadingZero, ":", "AM", "PM")},
                     LocaleCase{"fi_FI.UTF-8", Expected(TwentyFourHour, LeadingZero, ".")},
-                    LocaleCase{"so_SO.UTF-8",
-                               Expected(TwelveHour, NoLeadingZero, ":", "subaxnimo", "galabnimo")}));
+                    LocaleCase{"so_SO.UTF-8", Expected(TwelveHour, NoLeadingZero, ":", "subaxnimo",
+                                                       "galabnimo")}));
 
 TEST(ReadTimeFormat, FallsBackWhenTheLocaleIsMissing)
 {

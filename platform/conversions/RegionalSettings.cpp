@@ -3,6 +3,8 @@
 
 #include "RegionalSettings.h"
 
+#include "LocaleText.h"
+
 #include <langinfo.h>
 #include <locale.h>
 
@@ -35,7 +37,8 @@ std::string ReadDecimalSeparator(const char* localeName)
     if (locale == static_cast<locale_t>(nullptr)) {
         return fallback;
     }
-    const std::string separator = FirstCharacter(nl_langinfo_l(RADIXCHAR, locale));
+    const std::string separator =
+        FirstCharacter(LocaleString(locale, RADIXCHAR, _NL_NUMERIC_CODESET).value_or(""));
     freelocale(locale);
     return separator.empty() ? fallback : separator;
 }

@@ -16,7 +16,7 @@ struct RegionalSettings {
 };
 
 // localeName "" means the locale that LC_ALL, LC_NUMERIC or LANG names. Falls back to the
-// default DecimalSeparator when that locale cannot be loaded.
+// default DecimalSeparator when that locale cannot be loaded or its separator does not decode.
 std::string ReadDecimalSeparator(const char* localeName = "");
 
 RegionalSettings ReadRegionalSettings();

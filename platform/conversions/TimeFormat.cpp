@@ -3,11 +3,17 @@
 
 #include "TimeFormat.h"
 
+#include "LocaleText.h"
+
+#include <cstring>
 #include <langinfo.h>
 #include <locale.h>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+#include <wctype.h>
 
 namespace {
 
@@ -138,17 +144,58 @@ bool HasLeadingZero(const PatternPiece& hour)
     return hour.Conversion == 'H' || hour.Conversion == 'I';
 }
 
-// The literal text between the hour and a minute conversion right after it.
-std::optional<std::string> SeparatorAfterHour(const std::vector<PatternPiece>& pieces,
-                                              size_t hourIndex)
+using LocaleHandle = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
+
+LocaleHandle OpenLocale(int categoryMask, const char* name)
 {
-    const size_t literalIndex = hourIndex + 1;
-    const size_t minuteIndex = hourIndex + 2;
-    if (minuteIndex < pieces.size() && !pieces[literalIndex].Literal.empty() &&
-        pieces[minuteIndex].Conversion == 'M') {
-        return pieces[literalIndex].Literal;
+    return {newlocale(categoryMask, name, static_cast<locale_t>(nullptr)), freelocale};
+}
+
+// Whether every character of the UTF-8 text is punctuation or a space, by Unicode's classes as
+// glibc's C.UTF-8 holds them. Separators are marks such as ':' and '.'; the signs some languages
+// write after the hour, the minutes and the seconds (時, 分, 秒, 시, 분, 초, ...) are words,
+// letters or ideographs, whatever script they come from.
+bool IsPunctuationAndSpacesOnly(const std::string& text)
+{
+    static const LocaleHandle unicode = OpenLocale(LC_CTYPE_MASK, "C.UTF-8");
+    const std::optional<std::string> wide = ConvertCodeset(text, "UTF-8", "WCHAR_T");
+    if (unicode == nullptr || !wide || wide->size() % sizeof(wchar_t) != 0) {
+        return false;
     }
-    return std::nullopt;
+    for (size_t offset = 0; offset < wide->size(); offset += sizeof(wchar_t)) {
+        wchar_t character;
+        std::memcpy(&character, wide->data() + offset, sizeof character);
+        if (!iswpunct_l(static_cast<wint_t>(character), unicode.get()) &&
+            !iswspace_l(static_cast<wint_t>(character), unicode.get())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text between the hour and the minutes, where the pattern has one separator: the same text
+// again between the minutes and the seconds, if it writes them, and no hour or minute sign.
+std::optional<std::string> SingleSeparator(const std::vector<PatternPiece>& pieces,
+                                           size_t hourIndex)
+{
+    const auto conversionAt = [&pieces](size_t index) {
+        return index < pieces.size() ? pieces[index].Conversion : 0;
+    };
+    if (conversionAt(hourIndex + 2) != 'M') {
+        return std::nullopt;
+    }
+    const std::string& separator = pieces[hourIndex + 1].Literal;
+    if (separator.empty() || !IsPunctuationAndSpacesOnly(separator)) {
+        return std::nullopt;
+    }
+    const size_t afterMinutes = hourIndex + 3;
+    if (conversionAt(afterMinutes) == 'S') {
+        return std::nullopt;
+    }
+    if (conversionAt(afterMinutes + 1) == 'S' && pieces[afterMinutes].Literal != separator) {
+        return std::nullopt;
+    }
+    return separator;
 }
 
 void ReplaceUnlessEmpty(std::string& target, const std::string& text)
@@ -174,18 +221,20 @@ TimeFormat TimeFormatFromLocaleData(const LocaleTimeData& data)
     const PatternPiece& hour = pieces[*hourIndex];
     format.TwelveHourClock = hour.Conversion == 'I' || hour.Conversion == 'l';
     format.LeadingZeroHour = HasLeadingZero(hour);
-    format.Separator = SeparatorAfterHour(pieces, *hourIndex).value_or(format.Separator);
+    format.Separator = SingleSeparator(pieces, *hourIndex).value_or(format.Separator);
     return format;
 }
 
 TimeFormat ReadTimeFormat(const char* localeName)
 {
-    const locale_t locale = newlocale(LC_TIME_MASK, localeName, static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) {
+    const LocaleHandle locale = OpenLocale(LC_TIME_MASK, localeName);
+    if (locale == nullptr) {
         return TimeFormat{};
     }
-    const LocaleTimeData data{nl_langinfo_l(T_FMT, locale), nl_langinfo_l(T_FMT_AMPM, locale),
-                              nl_langinfo_l(AM_STR, locale), nl_langinfo_l(PM_STR, locale)};
-    freelocale(locale);
-    return TimeFormatFromLocaleData(data);
+    // A string that does not decode is left empty, which gives the default for it.
+    const auto read = [&locale](nl_item item) {
+        return LocaleString(locale.get(), item, _NL_TIME_CODESET).value_or("");
+    };
+    return TimeFormatFromLocaleData(
+        LocaleTimeData{read(T_FMT), read(T_FMT_AMPM), read(AM_STR), read(PM_STR)});
 }

@@ -75,29 +75,37 @@ class Quandrel:
                                  + self.log())
         return True
 
+    def _still_running(self, read):
+        """What read (from the tree) gave, once the program is known to run yet: the tree takes
+        an object that vanished for one that is gone, which must not hide a program that ended."""
+        self._running()
+        return read
+
     def _on_accessibility_bus(self):
         return self._running() and screen_reader.application_of(self.process.pid)
 
     def _accessible_window(self, name):
         return next((window for window in screen_reader.children(self.application)
-                     if window.name == name), None)
+                     if screen_reader.name(window) == name), None)
 
     def _control(self, name):
         # The label beside the number box bears the same name as the box.
         matches = [child for child in screen_reader.children(self.form)
-                   if child.name == name and screen_reader.role(child) != screen_reader.LABEL]
+                   if screen_reader.name(child) == name
+                   and screen_reader.role(child) != screen_reader.LABEL]
         assert len(matches) == 1, f"{len(matches)} boxes or buttons are named {name!r}"
         return matches[0]
 
     def _showing_alert(self):
-        return next((window for window in screen_reader.children(self.application)
-                     if screen_reader.role(window) == screen_reader.ALERT
-                     and screen_reader.is_showing(window)), None)
+        return self._still_running(
+            next((window for window in screen_reader.children(self.application)
+                  if screen_reader.role(window) == screen_reader.ALERT
+                  and screen_reader.is_showing(window)), None))
 
     # What a person sees and a screen reader reads.
 
     def showing(self, name):
-        return screen_reader.is_showing(self.controls[name])
+        return self._still_running(screen_reader.is_showing(self.controls[name]))
 
     def text(self, name):
         return screen_reader.text_of(self.controls[name])
@@ -114,21 +122,22 @@ class Quandrel:
 
     def wait_for_error_box(self):
         accessible = wait_for(self._showing_alert, "an error box")
-        return self._read_error_box(accessible, accessible.name)
+        return self._read_error_box(accessible, screen_reader.name(accessible))
 
     def _read_error_box(self, accessible, title, **window_facts):
         parts = list(screen_reader.descendants(accessible))
         return ErrorBox(
             title=title,
-            text="\n".join(part.name for part in parts
+            text="\n".join(screen_reader.name(part) or "" for part in parts
                            if screen_reader.role(part) == screen_reader.LABEL),
-            buttons=[part.name for part in parts
+            buttons=[screen_reader.name(part) for part in parts
                      if screen_reader.role(part) == screen_reader.BUTTON],
             accessible=accessible, **window_facts)
 
     def ok_button(self, box):
         return next(part for part in screen_reader.descendants(box.accessible)
-                    if screen_reader.role(part) == screen_reader.BUTTON and part.name == "OK")
+                    if screen_reader.role(part) == screen_reader.BUTTON
+                    and screen_reader.name(part) == "OK")
 
     # What assistive technology does in a person's stead.
 
@@ -182,7 +191,8 @@ class XQuandrel(Quandrel):
 
     def showing_extents(self):
         """Every label, box and button on show, in the accessibility tree's pixels."""
-        return [(f"{screen_reader.role_name(child)} {child.name!r}", screen_reader.extents(child))
+        return [(f"{screen_reader.role_name(child)} {screen_reader.name(child)!r}",
+                 screen_reader.extents(child))
                 for child in screen_reader.children(self.form) if screen_reader.is_showing(child)]
 
     def frame(self):

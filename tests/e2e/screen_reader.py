@@ -10,21 +10,39 @@ from gi.repository import GLib
 from xwindows import Rect
 
 
+def unless_gone(question, gone=None):
+    """question(), or gone where what it reads has left the bus meanwhile: a window that closes,
+    or a program that ends, while the tree is being walked. AT-SPI then answers a read with an
+    error ("No such object path ...", "The application no longer exists"), which for whoever
+    walks the tree means only that the object is no longer there."""
+    try:
+        return question()
+    except GLib.Error:
+        return gone
+
+
 def application_of(pid):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.get_process_id() == pid:
+    for application in children(pyatspi.Registry.getDesktop(0)):
+        if unless_gone(application.get_process_id) == pid:
             return application
     return None
 
 
 def children(accessible):
-    return [child for child in accessible if child is not None]
+    count = unless_gone(accessible.get_child_count, gone=0)
+    found = (unless_gone(lambda index=index: accessible.get_child_at_index(index))
+             for index in range(count))
+    return [child for child in found if child is not None]
 
 
 def descendants(accessible):
     for child in children(accessible):
         yield child
         yield from descendants(child)
+
+
+def name(accessible):
+    return unless_gone(accessible.get_name)
 
 
 # Compared as roles, not as their names: newer at-spi2-core reads "push button" as "button".
@@ -35,19 +53,19 @@ IMAGE = pyatspi.ROLE_IMAGE
 
 
 def role(accessible):
-    return accessible.getRole()
+    return unless_gone(accessible.getRole)
 
 
 def role_name(accessible):
-    return accessible.getRoleName()
+    return unless_gone(accessible.getRoleName)
 
 
 def interfaces(accessible):
-    return set(accessible.get_interfaces())
+    return unless_gone(lambda: set(accessible.get_interfaces()), gone=set())
 
 
 def is_showing(accessible):
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    return unless_gone(lambda: accessible.getState().contains(pyatspi.STATE_SHOWING), gone=False)
 
 
 def has_focus(accessible):
@@ -88,9 +106,9 @@ def action_names(accessible):
 def press(accessible):
     """What a screen reader's "activate" does to a button: its action named Press."""
     names = action_names(accessible)
-    assert "Press" in names, f"{accessible.name!r} offers no Press action, only {names}"
+    assert "Press" in names, f"{name(accessible)!r} offers no Press action, only {names}"
     pressed = accessible.queryAction().doAction(names.index("Press"))
-    assert pressed, f"{accessible.name!r} refused its Press action"
+    assert pressed, f"{name(accessible)!r} refused its Press action"
 
 
 class Announcements:
@@ -104,7 +122,7 @@ class Announcements:
         pyatspi.Registry.registerEventListener(self._record, self.EVENT)
 
     def _record(self, event):
-        self._heard.append((event.any_data, event.source.name))
+        self._heard.append((event.any_data, name(event.source)))
 
     def heard(self):
         # Events arrive through the main loop, which nothing else here runs.
