@@ -84,7 +84,8 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
             lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
             any |= lanes[v];
         }
-        if (any != 0) {
+        // Met once a search at most: the scan goes on in a straight line.
+        if (any != 0) [[unlikely]] {
             int v = 0;
             while (lanes[v] == 0) {
                 ++v;
