@@ -16,12 +16,13 @@ namespace {
 //
 // A Newton step r * (2 - d*r), FRECPS giving 2 - d*r in one rounding, squares r's relative error
 // and adds its two roundings, 2 * 2^-53 at most. A fresh r starts from FRECPE's 8-bit estimate,
-// within 2^-8.45 of 1/d, and takes three steps: 2^-16.9, 2^-33.8, then 2.0001 * 2^-53; with the
+// within 2^-8.45 of 1/d, and takes three steps: 2^-16.9, 2^-33.8, then 2.0001 * 2^-53. With the
 // rounding of High * r that is within 3.0001 * 2^-53 of High / d, and High < 2^64, so
-// |High - q*d| <= 6145 + d/2 < 2^53 and |n - q*d| <= 8192 + d/2, below d from 2^14 on. A carried
-// r starts from the reciprocal of d - 24, within 24/d + 2^-40 of 1/d, and takes one step: from
-// 2^25 on it is within 1.0002 * (24/d)^2 of 1/d, High * r within 2^64 * 1.0003 * (24/d)^2 of
-// High / d, so |High - q*d| <= 9.45e6 + d/2 < 2^53 and |n - q*d| <= 9.45e6 + 2047 + d/2, below d.
+// |High - q*d| <= 6144.1 + d/2 < 2^53 and |n - q*d| <= 8191.1 + d/2, below d from 2^14 on.
+// A carried r starts from the reciprocal of d - 24, within 24/d + 2^-40 of 1/d, and takes one
+// step: from 2^25 on it is within 1.0001 * (24/d)^2 + 2.0001 * 2^-53 of 1/d, and High * r within
+// 2^64 * (1.0001 * (24/d)^2 + 3.0002 * 2^-53) of High / d, at most 9.45e6 at 2^25 and less
+// beyond: |High - q*d| <= 9.45e6 + d/2 < 2^53, and |n - q*d| <= 9.46e6 + d/2, below d.
 struct NeonLanes {
     static constexpr int Width = 2;
 

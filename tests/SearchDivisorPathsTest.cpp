@@ -222,7 +222,7 @@ TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfProductsNear2To64)
 // A path may change how it works out its quotients partway (the Neon path carries each lane's
 // reciprocal from block to block from 2^25 on): a search near 2^64, where the quotients are
 // largest, run through that change to a factor past it, and not so far that the emulator balks.
-TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfProductsNear2To64WithAFactorPast2To25)
+TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWithAFactorPast2To25)
 {
     const u64 first = PrimeAbove(u64{1} << 25);
     for (u64 smaller : {first, PrimeAbove(first), PrimeAbove(u64{3} << 24)}) {
