@@ -12,7 +12,8 @@
 //   Advance(vector, span)                 every lane plus span
 //   DivisorLanes<TwoSteps>(n, vector)     a bit per lane whose candidate divides n, lane 0 the
 //                                         lowest; exact for candidates from 5 to 2^32 + 7,
-//                                         below OneStepFrom with TwoSteps and from it on without
+//                                         below OneStepFrom<Lanes> with TwoSteps and from it on
+//                                         without
 //
 // A kernel that divides in doubles derives its Lanes from LanesOfDoubles, which supplies all but
 // Width and Vector from its Reciprocal, Reduce and EqualLanes.
@@ -38,8 +39,9 @@ namespace {
 // A block is four vectors: enough independent work to keep the arithmetic units busy.
 constexpr int VectorsPerBlock = 4;
 constexpr std::uint64_t FirstCandidate = 5;
-// Where a single reduction step becomes exact for every kernel.
-constexpr std::uint64_t OneStepFrom = 1 << 14;
+// Where the scan turns from two reduction steps to one: 2^14, where a single step becomes exact
+// for every kernel, unless the kernel's Lanes needs it later.
+template <typename Lanes> constexpr std::uint64_t OneStepFrom = 1 << 14;
 
 // Candidates 6k - 1 and 6k + 1 in rising order: lane i lies this far past lane 0.
 constexpr std::uint64_t LaneDistance(int lane)
@@ -84,7 +86,8 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
             lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
             any |= lanes[v];
         }
-        if (any != 0) {
+        // Met once a search at most: the scan goes on in a straight line.
+        if (any != 0) [[unlikely]] {
             int v = 0;
             while (lanes[v] == 0) {
                 ++v;
@@ -99,15 +102,15 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
     return 0;
 }
 
-// Two steps below OneStepFrom, one from there on; a block may reach past lastCandidate, and
+// Two steps below OneStepFrom<Lanes>, one from there on; a block may reach past lastCandidate, and
 // what it meets there is dropped.
 template <typename Lanes>
 [[SEARCH_KERNEL_TARGET]] std::uint64_t FirstDivisor(std::uint64_t n, std::uint64_t lastCandidate)
 {
     const typename Lanes::Dividend dividend = Lanes::SplitDividend(n);
     std::uint64_t blockFirst = FirstCandidate;
-    std::uint64_t divisor =
-        ScanBlocks<Lanes, true>(dividend, blockFirst, std::min(OneStepFrom, lastCandidate + 1));
+    std::uint64_t divisor = ScanBlocks<Lanes, true>(
+        dividend, blockFirst, std::min(OneStepFrom<Lanes>, lastCandidate + 1));
     if (divisor == 0) {
         divisor = ScanBlocks<Lanes, false>(dividend, blockFirst, lastCandidate + 1);
     }
@@ -120,8 +123,9 @@ template <typename Lanes> [[SEARCH_KERNEL_TARGET]] bool Divides(std::uint64_t n,
     std::array<std::uint64_t, Lanes::Width> candidates;
     candidates.fill(d);
     const typename Lanes::Vector divisor = Lanes::Load(candidates);
-    const unsigned lanes = d < OneStepFrom ? Lanes::template DivisorLanes<true>(dividend, divisor)
-                                           : Lanes::template DivisorLanes<false>(dividend, divisor);
+    const unsigned lanes = d < OneStepFrom<Lanes>
+                               ? Lanes::template DivisorLanes<true>(dividend, divisor)
+                               : Lanes::template DivisorLanes<false>(dividend, divisor);
     return lanes != 0;
 }
 

@@ -17,3 +17,4 @@ struct SearchKernel {
 extern const SearchKernel PortableKernel;
 extern const SearchKernel Avx2Kernel;
 extern const SearchKernel Avx512Kernel;
+extern const SearchKernel NeonKernel;

@@ -29,15 +29,26 @@ struct PathEntry {
     const SearchKernel* Kernel;
 };
 
+bool Always()
+{
+    return true;
+}
+
 // Other processors build the portable kernel alone.
 const PathEntry Paths[] = {
-    {SearchPath::Portable, "Portable", [] { return true; }, &PortableKernel},
+    {SearchPath::Portable, "Portable", Always, &PortableKernel},
 #if QUANDREL_PROCESSOR_IS_X86
     {SearchPath::Avx2, "Avx2", HasAvx2, &Avx2Kernel},
     {SearchPath::Avx512, "Avx512", HasAvx512, &Avx512Kernel},
 #else
     {SearchPath::Avx2, "Avx2", nullptr, nullptr},
     {SearchPath::Avx512, "Avx512", nullptr, nullptr},
+#endif
+#if QUANDREL_PROCESSOR_IS_ARM64
+    // Advanced SIMD is part of every arm64 processor.
+    {SearchPath::Neon, "Neon", Always, &NeonKernel},
+#else
+    {SearchPath::Neon, "Neon", nullptr, nullptr},
 #endif
 };
 
@@ -86,7 +97,7 @@ bool IsSearchPathSupported(SearchPath path)
 
 SearchPath FastestSupportedSearchPath()
 {
-    for (SearchPath path : {SearchPath::Avx512, SearchPath::Avx2}) {
+    for (SearchPath path : {SearchPath::Avx512, SearchPath::Avx2, SearchPath::Neon}) {
         if (IsSearchPathSupported(path)) {
             return path;
         }

@@ -15,10 +15,11 @@ enum class SearchPath {
     Portable,
     Avx2,
     Avx512,
+    Neon,
 };
 
-inline constexpr std::array<SearchPath, 3> AllSearchPaths{SearchPath::Portable, SearchPath::Avx2,
-                                                          SearchPath::Avx512};
+inline constexpr std::array<SearchPath, 4> AllSearchPaths{SearchPath::Portable, SearchPath::Avx2,
+                                                          SearchPath::Avx512, SearchPath::Neon};
 
 const char* SearchPathName(SearchPath path);
 

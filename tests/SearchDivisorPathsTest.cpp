@@ -112,12 +112,14 @@ protected:
 };
 
 // Divisors where the error bounds of the quotient are tightest: the smallest, those around
-// the change from two reduction steps to one (2^14), and the largest the search reaches.
+// the change from two reduction steps to one (2^14, and 2^25 on the Neon path), and the largest
+// the search reaches.
 const std::vector<u64> StressedDivisors{
-    5,          7,       11,          13,          31,          97,         1021,
-    4093,       8191,    12289,       16381,       16383,       16384,      16385,
-    16411,      65521,   65537,       1048573,     2147483647,  3221225473, 4294967291,
-    4294967295, TwoTo32, TwoTo32 + 1, TwoTo32 + 3, TwoTo32 + 5, TwoTo32 + 7};
+    5,           7,           11,          13,         31,         97,         1021,
+    4093,        8191,        12289,       16381,      16383,      16384,      16385,
+    16411,       65521,       65537,       1048573,    33554393,   33554431,   33554432,
+    33554433,    33554467,    2147483647,  3221225473, 4294967291, 4294967295, TwoTo32,
+    TwoTo32 + 1, TwoTo32 + 3, TwoTo32 + 5, TwoTo32 + 7};
 
 TEST_P(SearchDivisorPaths, DivisibilityMatchesTheIntegerRemainderNearPowersOfTwo)
 {
@@ -217,11 +219,37 @@ TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfProductsNear2To64)
     }
 }
 
+// A path may change how it works out its quotients partway (the Neon path carries each lane's
+// reciprocal from block to block from 2^25 on): a search near 2^64, where the quotients are
+// largest, run through that change to a factor past it, and not so far that the emulator balks.
+TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWithAFactorPast2To25)
+{
+    const u64 first = PrimeAbove(u64{1} << 25);
+    for (u64 smaller : {first, PrimeAbove(first), PrimeAbove(u64{3} << 24)}) {
+        const u64 x = smaller * PrimeBelow(Largest / smaller + 1);
+        ExtendedReal factor = 0;
+        EXPECT_FALSE(SearchDivisorOnPath(GetParam(), static_cast<ExtendedReal>(x), factor))
+            << "x = " << x;
+        EXPECT_EQ(factor, static_cast<ExtendedReal>(smaller)) << "x = " << x;
+    }
+}
+
 TEST_P(SearchDivisorPaths, FindsTheLargestPrimeBelow2To64Prime)
 {
     ExtendedReal factor = -1;
     EXPECT_TRUE(SearchDivisorOnPath(GetParam(), ExtendedReal{18446744073709551557u}, factor));
     EXPECT_EQ(factor, 0);
+}
+
+// Every arm64 processor has Advanced SIMD. Were its path left out of the build there, the search
+// would fall back on the portable path, and every test above would pass all the same.
+TEST(SearchPathChoice, Arm64AloneRunsTheNeonPathAndTakesIt)
+{
+    constexpr bool IsArm64 = QUANDREL_PROCESSOR_IS_ARM64;
+    EXPECT_EQ(IsSearchPathSupported(SearchPath::Neon), IsArm64);
+    if constexpr (IsArm64) {
+        EXPECT_EQ(FastestSupportedSearchPath(), SearchPath::Neon);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, SearchDivisorPaths, testing::ValuesIn(AllSearchPaths),
