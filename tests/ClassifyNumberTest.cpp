@@ -73,8 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{143, Primality::Composite, 11}, Case{TwoTo64 - 9, Primality::Composite, 7},
         // Factors equal to the square root, met only in the closing rounds of the search.
         Case{u64{1048571} * 1048573, Primality::Composite, 1048571},
-        Case{u64{65537} * 65539, Primality::Composite, 65537},
-        Case{u64{4294967291} * 4294967291, Primality::Composite, 4294967291}));
+        Case{u64{65537} * 65539, Primality::Composite, 65537}));
+
+// The largest square of a prime below 2^64: the search runs over the whole range, to its last
+// candidate, which takes minutes under an emulator.
+INSTANTIATE_TEST_SUITE_P(SlowTrialDivisionToTheLastCandidate, ClassifyNumberTable,
+                         testing::Values(Case{u64{4294967291} * 4294967291, Primality::Composite,
+                                              4294967291}));
 
 // Everything from 2^64 up is even in ExtendedReal.
 INSTANTIATE_TEST_SUITE_P(FromTwoTo64Up, ClassifyNumberTable,

@@ -194,7 +194,7 @@ TEST_P(SearchDivisorPaths, MatchesTheReferenceOnRandomValuesWithASmallFactor)
 
 // The reference needs seconds for each of these, so the factors are worked out here instead:
 // the smaller of two primes near 2^32 is the first divisor of their product.
-TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfProductsNear2To64)
+TEST_P(SearchDivisorPaths, SlowFindsTheSmallerPrimeOfProductsNear2To64)
 {
     const u64 p1 = PrimeBelow(TwoTo32);
     const u64 p2 = PrimeBelow(p1);
@@ -234,7 +234,7 @@ TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWithAFactorPast2To
     }
 }
 
-TEST_P(SearchDivisorPaths, FindsTheLargestPrimeBelow2To64Prime)
+TEST_P(SearchDivisorPaths, SlowFindsTheLargestPrimeBelow2To64Prime)
 {
     ExtendedReal factor = -1;
     EXPECT_TRUE(SearchDivisorOnPath(GetParam(), ExtendedReal{18446744073709551557u}, factor));
