@@ -28,7 +28,7 @@ sys.path.insert(0, str(HERE.parent))
 
 import xwindows  # noqa: E402
 from desktop import XDesktop  # noqa: E402
-from polling import wait_for  # noqa: E402
+from polling import WaitTimedOut, wait_for  # noqa: E402
 from quandrel_window import XQuandrel  # noqa: E402
 
 # 180 characters with no place to break a line: the error box shows them in its scrolling view.
@@ -68,11 +68,15 @@ class OrcaLog:
         """Waits for the first utterance after the mark (if one is expected), or for one that
         holds until, then until Orca has said nothing new for QUIET_SECONDS, and gives what it
         said."""
-        if until is not None:
-            wait_for(lambda: any(until in line for line in self.spoken()),
-                     f"Orca to say {until!r} after {what}", timeout=timeout)
-        elif expect_speech:
-            wait_for(self.spoken, f"Orca to speak after {what}", timeout=timeout)
+        # Not heard in time is a finding to print, not an error: what Orca did say still counts.
+        try:
+            if until is not None:
+                wait_for(lambda: any(until in line for line in self.spoken()),
+                         f"Orca to say {until!r} after {what}", timeout=timeout)
+            elif expect_speech:
+                wait_for(self.spoken, f"Orca to speak after {what}", timeout=timeout)
+        except WaitTimedOut as silence:
+            return [*self.spoken(), f"({silence})"]
         heard, since = self.spoken(), time.monotonic()
         deadline = time.monotonic() + timeout
         while time.monotonic() - since < QUIET_SECONDS and time.monotonic() < deadline:
@@ -191,7 +195,8 @@ def run_case(name, program_path, output, log):
             xwindows.press_key("Return")
             wait_for(lambda: xwindows.active_window() == program.window,
                      "the main window to be active again after OK")
-            steps.append(("Return on OK", log.wait_until_quiet("OK", until="Quandrel")))
+            # The focus comes back to "Elabora".
+            steps.append(("Return on OK", log.wait_until_quiet("OK", until="Elabora")))
         else:
             steps.append(("space on Elabora", log.wait_until_quiet("Elabora")))
         return steps
