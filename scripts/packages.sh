@@ -29,6 +29,9 @@ e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-s
     python3 python3-pyatspi
     # its second run, natively on Wayland: a headless compositor and Qt's Wayland platform
     weston qt6-wayland)
+# Hearing the program through a screen reader (tests/e2e/orca/hear.sh): Orca, and the speech
+# server and synthesizer it speaks through, which need no sound card
+screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 # The arm64 build: Debian's cross compiler, the arm64 libraries beside the host's, and qemu to
 # run its tests
 arm64_packages=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 qt6-svg-dev:arm64

@@ -122,12 +122,12 @@ void TForm1::Button1Click(QObject*)
     Edit3->show();
     Edit4->show();
     Edit2->SetText(ResultTexts::Verdict(verdict.Outcome));
-    QString heard = Edit2->text();
+    QStringList heard{Edit2->text()};
     if (verdict.FirstFactor > 0) {
         Edit5->show();
         Edit5->SetText(ResultTexts::FirstFactor +
                        QString::fromStdString(FactorText(verdict.FirstFactor)));
-        heard += '\n' + Edit5->text();
+        heard << Edit5->text();
     }
     // The focus stays on "Elabora", so a screen reader would not read the result by itself.
     Announce(this, heard);

@@ -104,7 +104,7 @@ class RunTest(XTest):
         announcements = Announcements()
         self.addCleanup(announcements.close)
         expected = []
-        for number, heard in [("49", "è composto\nPrimo Fattore: 7"), ("97", "è primo")]:
+        for number, heard in [("49", "è composto. Primo Fattore: 7"), ("97", "è primo")]:
             program.enter_number(number)
             program.click("Elabora")
             program.wait_for_verdict()

@@ -88,7 +88,7 @@ TEST_F(Form1Run, AnnouncesWhatTheResultBoxesShowAndNothingForAFailure)
         const char* input;
         std::vector<QString> heard;
     } runs[] = {
-        {"49", {"è composto\nPrimo Fattore: 7"}}, {"97", {"è primo"}}, {"2.5", {"non è primo"}}};
+        {"49", {"è composto. Primo Fattore: 7"}}, {"97", {"è primo"}}, {"2.5", {"non è primo"}}};
     for (const auto& run : runs) {
         announced.clear();
         ReplaceEdit1(run.input);
