@@ -9,6 +9,8 @@
 build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libxcb1-dev libmpfr-dev fonts-liberation fonts-gfs-didot locales-all)
 test_packages=(libgtest-dev libbenchmark-dev
+    # the colour schemes a desktop may hand the window, which the window tests draw it under
+    qt6ct
     # reuse reads which files are the project's through git, leaving build folders out
     git
     # the Debian package and the installed desktop entry: building, checking, starting
