@@ -29,6 +29,8 @@ test_packages=(libgtest-dev libbenchmark-dev
 # accessibility tree a screen reader reads, and screenshots
 e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-spi2-core
     python3 python3-pyatspi
+    # a dark colour scheme handed to the program as desktops hand it theirs
+    qt6ct
     # its second run, natively on Wayland: a headless compositor and Qt's Wayland platform
     weston qt6-wayland)
 # The arm64 build: Debian's cross compiler, the arm64 libraries beside the host's, and qemu to
