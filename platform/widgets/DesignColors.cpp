@@ -84,7 +84,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &control_ && event->type() == QEvent::PaletteChange && !mending_) {
+        // A new style may shade a button's face otherwise.
+        if (watched == &control_ && !mending_ &&
+            (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)) {
             Mend();
         }
         return QObject::eventFilter(watched, event);
