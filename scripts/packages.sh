@@ -9,6 +9,8 @@
 build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libxcb1-dev libmpfr-dev fonts-liberation fonts-gfs-didot locales-all)
 test_packages=(libgtest-dev libbenchmark-dev
+    # the colour schemes a desktop may hand the window, which the window tests draw it under
+    qt6ct
     # reuse reads which files are the project's through git, leaving build folders out
     git
     # the Debian package and the installed desktop entry: building, checking, starting
@@ -27,6 +29,8 @@ test_packages=(libgtest-dev libbenchmark-dev
 # accessibility tree a screen reader reads, and screenshots
 e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-spi2-core
     python3 python3-pyatspi
+    # a dark colour scheme handed to the program as desktops hand it theirs
+    qt6ct
     # its second run, natively on Wayland: a headless compositor and Qt's Wayland platform
     weston qt6-wayland)
 # Hearing the program through a screen reader (tests/e2e/orca/hear.sh): Orca, and the speech

@@ -3,10 +3,13 @@
 
 #include "TButton.h"
 
+#include "DesignColors.h"
+
 TButton::TButton(QWidget* owner) : QPushButton(owner)
 {
     setAutoDefault(false);
     setDefault(false);
+    DesignColors::Keep(*this);
     connect(this, &QPushButton::clicked, this, [this] { FireEvent(OnClick, this); });
 }
 

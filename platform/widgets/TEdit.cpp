@@ -3,6 +3,8 @@
 
 #include "TEdit.h"
 
+#include "DesignColors.h"
+
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QStyle>
@@ -14,6 +16,7 @@
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
 {
     setFrame(true);
+    DesignColors::Keep(*this);
     // QLineEdit would silently cut a paste at 32,767 characters, and the verdict and the error
     // message must be those of the whole text.
     setMaxLength(std::numeric_limits<int>::max());

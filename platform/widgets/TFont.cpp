@@ -3,6 +3,8 @@
 
 #include "TFont.h"
 
+#include "DesignColors.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -15,9 +17,5 @@ void ApplyFont(QWidget& widget, const TFont& font,
     qfont.setUnderline(font.Underline);
     widget.setFont(qfont);
 
-    QPalette palette = widget.palette();
-    for (const QPalette::ColorRole role : textRoles) {
-        palette.setColor(role, font.Color);
-    }
-    widget.setPalette(palette);
+    DesignColors::Set(widget, textRoles, font.Color);
 }

@@ -19,6 +19,7 @@ struct TFont {
     QColor Color;
 };
 
-// Sets the widget's font and paints its text, the palette roles textRoles, in the font's colour.
+// Sets the widget's font and paints its text, the palette roles textRoles, in the font's colour,
+// kept readable on the colour scheme's backgrounds (see DesignColors).
 void ApplyFont(QWidget& widget, const TFont& font,
                std::initializer_list<QPalette::ColorRole> textRoles);

@@ -3,11 +3,14 @@
 
 #include "TForm.h"
 
+#include "DesignColors.h"
+
 #include <QEvent>
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAutoFillBackground(true);
+    DesignColors::Keep(*this);
 }
 
 void TForm::SetCaption(const QString& caption)
@@ -26,9 +29,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
 
 void TForm::SetColor(const QColor& color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, color);
-    setPalette(colors);
+    DesignColors::Set(*this, {QPalette::Window}, color);
 }
 
 void TForm::SetFont(const TFont& font)

@@ -3,12 +3,15 @@
 
 #include "TLabel.h"
 
+#include "DesignColors.h"
+
 TLabel::TLabel(QWidget* owner) : QLabel(owner)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAutoFillBackground(true);
+    DesignColors::Keep(*this);
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height)
@@ -31,9 +34,7 @@ void TLabel::SetFont(const TFont& font)
 
 void TLabel::SetColor(const QColor& color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, color);
-    setPalette(colors);
+    DesignColors::Set(*this, {QPalette::Window}, color);
 }
 
 void TLabel::FitToCaption()

@@ -8,8 +8,13 @@ Run under dbus-run-session, with QUANDREL_PROGRAM naming the program and QUANDRE
 the folder for the pictures and the logs."""
 
 import math
+import os
+import subprocess
+import tempfile
 import time
 import unittest
+from pathlib import Path
+from unittest import mock
 
 import xwindows
 from desktop import XDesktop
@@ -205,6 +210,31 @@ class EndTest(XTest):
                 program = self.start()
                 end(program)
                 self.assertEqual(program.exit_status(), 0)
+
+
+class ColourSchemeTest(XTest):
+    def test_under_a_dark_colour_scheme_the_boxes_take_its_colour(self):
+        # qt6ct hands the program its shipped scheme "darker", as a desktop hands it its own.
+        config = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (config / "qt6ct").mkdir()
+        (config / "qt6ct" / "qt6ct.conf").write_text(
+            "[Appearance]\ncustom_palette=true\n"
+            "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\nstyle=Fusion\n")
+        self.enterContext(mock.patch.dict(os.environ, {"QT_QPA_PLATFORMTHEME": "qt6ct",
+                                                       "XDG_CONFIG_HOME": str(config)}))
+        program = self.start()
+        program.type("49")
+        program.click("Elabora")
+        self.assertEqual(program.wait_for_verdict(), "è composto")
+        picture = PICTURES / "composite-run-darker.png"
+        xwindows.save_screen(picture)
+        # The empty end of the first-factor box shows the scheme's colour for boxes.
+        box = program.on_screen("Primo fattore")
+        point = f"{box.x + box.width - 8},{box.y + box.height // 2}"
+        colour = subprocess.run(["convert", str(picture), "-format", f"%[hex:u.p{{{point}}}]",
+                                 "info:"], capture_output=True, text=True, check=True).stdout
+        self.assertEqual(colour.strip()[:6], "3D3D3D")
+        xwindows.save_screen(picture, crop=FRAME)
 
 
 class ScalingTest(XTest):
