@@ -30,7 +30,12 @@ void TEdit::SetBounds(int left, int top, int width, int height)
 
 void TEdit::SetFont(const TFont& font)
 {
+    // The font change this sends must not condense the font the box had before.
+    settingFont_ = true;
     ApplyFont(*this, font, {QPalette::Text});
+    settingFont_ = false;
+    designFont_ = this->font();
+    CondenseToFit();
 }
 
 void TEdit::SetText(const QString& text)
@@ -62,22 +67,49 @@ double TEdit::TextNeeds(const QFont& font) const
 
 void TEdit::CondenseToFit()
 {
+    // Setting the font sends a font change, which would come back here.
+    if (settingFont_) {
+        return;
+    }
     // Narrower than this, letters run together.
     constexpr int NarrowestStretch = 50;
-    // From the box's own font, or the one it inherits, as drawn unstretched.
-    QFont condensed = font();
-    condensed.setStretch(QFont::Unstretched);
+    // The box's font as drawn unstretched: its own, or the one it inherits.
+    QFont measured = font();
+    measured.setStretch(QFont::Unstretched);
     const double room = TextRoom();
-    const double needs = TextNeeds(condensed);
+    const double needs = TextNeeds(measured);
+    int stretch = QFont::Unstretched;
     if (needs > room) {
-        int stretch = std::max(NarrowestStretch, static_cast<int>(100 * room / needs));
-        condensed.setStretch(stretch);
+        stretch = std::max(NarrowestStretch, static_cast<int>(100 * room / needs));
+        measured.setStretch(stretch);
         // Bearings and hinting do not shrink quite in proportion.
-        while (stretch > NarrowestStretch && TextNeeds(condensed) > room) {
-            condensed.setStretch(--stretch);
+        while (stretch > NarrowestStretch && TextNeeds(measured) > room) {
+            measured.setStretch(--stretch);
         }
     }
+    // Only the stretch is the box's own, so that every other attribute still follows the font
+    // it was given or inherits.
+    QFont condensed = designFont_;
+    if (stretch != QFont::Unstretched) {
+        condensed.setStretch(stretch);
+    }
+    settingFont_ = true;
     setFont(condensed);
+    settingFont_ = false;
+}
+
+void TEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        CondenseToFit();
+    }
+}
+
+void TEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    CondenseToFit();
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

@@ -18,17 +18,24 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetFont(const TFont& font);
     // Shows the text from its start. A text wider than the box is drawn condensed, as far as it
-    // stays legible, rather than cut at the box's edge.
+    // stays legible, rather than cut at the box's edge, whatever font or size the box has later.
     void SetText(const QString& text);
 
     // Raised on every change of the text: typing, deleting, cutting, pasting or setText.
     TNotifyEvent OnChange;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CondenseToFit();
     double TextRoom() const;
     double TextNeeds(const QFont& font) const;
+
+    // The font SetFont gave the box; with none, it sets no attribute, and the box follows its
+    // form's font.
+    QFont designFont_;
+    bool settingFont_ = false;
 };

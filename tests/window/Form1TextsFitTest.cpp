@@ -6,10 +6,8 @@
 #include "TimeOfDayText.h"
 
 #include <QFontMetricsF>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <algorithm>
-#include <cmath>
+#include <QImage>
+#include <QPixmap>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,28 +15,17 @@
 
 namespace {
 
-// The width a line edit gives its text before it scrolls it: its contents less the margins
-// QLineEdit keeps, as its own paint code reckons them.
-double TextRoom(const QLineEdit& box)
+// Whether the box shows its whole text: a text that fits does not move when the box is asked to
+// show its end rather than its start, and one that does not scrolls.
+bool ShowsTheWholeText(QLineEdit& box)
 {
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.rect();
-    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
-    option.state |= QStyle::State_Sunken;
-    const QRect contents = box.style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
-                               .marginsRemoved(box.textMargins());
-    constexpr int HorizontalMargin = 2;
-    return contents.width() - 2 * HorizontalMargin;
-}
-
-double TextNeeds(const QLineEdit& box, const QString& text)
-{
-    const QFontMetricsF metrics(box.font());
-    // One pixel for the cursor, and what glyphs may overhang at either end.
-    return std::ceil(metrics.horizontalAdvance(text)) + 1 +
-           std::max(0.0, -metrics.minLeftBearing()) + std::max(0.0, -metrics.minRightBearing());
+    const int cursor = box.cursorPosition();
+    box.setCursorPosition(0);
+    const QImage start = box.grab().toImage();
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+    const QImage end = box.grab().toImage();
+    box.setCursorPosition(cursor);
+    return start == end;
 }
 
 std::vector<std::string> InstalledLocales()
@@ -81,7 +68,7 @@ protected:
                     const std::string& where = "")
     {
         box.SetText(text);
-        EXPECT_LE(TextNeeds(box, text), TextRoom(box))
+        EXPECT_TRUE(ShowsTheWholeText(box))
             << name << " cuts \"" << text.toStdString() << "\"" << where;
     }
 };
@@ -97,7 +84,7 @@ TEST_F(Form1TextsFit, VerdictsAndTheLongestFactorLine)
     }
 }
 
-TEST_F(Form1TextsFit, StampsInEveryInstalledLocale)
+TEST_F(Form1TextsFit, SlowStampsInEveryInstalledLocale)
 {
     const std::vector<std::string> locales = InstalledLocales();
     ASSERT_FALSE(locales.empty()) << "locale -a listed nothing";
@@ -107,6 +94,35 @@ TEST_F(Form1TextsFit, StampsInEveryInstalledLocale)
         ExpectFits(*form->Edit3, "Edit3", ResultTexts::StartStamp + time, " in " + locale);
         ExpectFits(*form->Edit4, "Edit4", ResultTexts::EndStamp + time, " in " + locale);
     }
+}
+
+// A condensed text stays whole when the box changes its font or size after it was shown, and the
+// condensing leaves the box following its form's font.
+TEST_F(Form1TextsFit, StaysWholeWhenTheBoxChangesAfterTheText)
+{
+    const QString longest = ResultTexts::FirstFactor + QString(10, u'8');
+    TEdit& factor = *form->Edit5;
+    factor.SetText(longest);
+    ASSERT_TRUE(ShowsTheWholeText(factor));
+
+    factor.SetBounds(factor.x(), factor.y(), factor.width() * 3 / 4, factor.height());
+    EXPECT_TRUE(ShowsTheWholeText(factor)) << "after a narrower SetBounds";
+
+    QFont larger = form->font();
+    larger.setPixelSize(larger.pixelSize() + 4);
+    form->setFont(larger);
+    EXPECT_EQ(factor.font().pixelSize(), larger.pixelSize()) << "Edit5 left its form's font";
+    EXPECT_TRUE(ShowsTheWholeText(factor)) << "after the form's font grew";
+
+    TEdit& start = *form->Edit3;
+    start.SetText(ResultTexts::StartStamp + QStringLiteral("12:34:56 PM"));
+    start.SetFont(TFont{.Name = QStringLiteral("MS Sans Serif"), .Height = 26, .Color = Qt::blue});
+    EXPECT_TRUE(ShowsTheWholeText(start)) << "after a larger SetFont";
+
+    factor.SetBounds(factor.x(), factor.y(), factor.width() * 2, factor.height());
+    const int stretch = factor.font().stretch();
+    EXPECT_TRUE(stretch == QFont::AnyStretch || stretch == QFont::Unstretched)
+        << "still condensed, to " << stretch << ", with room to spare";
 }
 
 } // namespace
