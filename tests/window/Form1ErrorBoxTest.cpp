@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
@@ -208,5 +209,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Fit{"FortyThousandDigitsOnLarge", "Large", QString(40000, u'8')},
                     Fit{"FortyThousandDigitsOnSmall", "Small", QString(40000, u'8')}),
     [](const testing::TestParamInfo<Fit>& info) { return info.param.name; });
+
+struct ClosingKey {
+    std::string name;
+    Qt::Key key;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClosingKey& closing)
+{
+    return out << closing.name;
+}
+
+class Form1ErrorBoxKeys : public Form1Fixture, public testing::WithParamInterface<ClosingKey> {};
+
+TEST_P(Form1ErrorBoxKeys, CloseTheModalBoxFromTheOkButtonsFocus)
+{
+    TypeInEdit1("abc");
+    bool closed = false;
+    const ErrorBoxSeen box = PressElaboraExpectingErrorBox([&](ErrorBox& shown) {
+        EXPECT_EQ(shown.windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(QApplication::focusWidget(), OkButton(shown));
+        QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+        closed = !shown.isVisible();
+    });
+    ASSERT_TRUE(box.Shown);
+    EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Form1ErrorBoxKeys,
+                         testing::Values(ClosingKey{"Return", Qt::Key_Return},
+                                         ClosingKey{"Enter", Qt::Key_Enter},
+                                         ClosingKey{"Escape", Qt::Key_Escape}),
+                         [](const testing::TestParamInfo<ClosingKey>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
