@@ -3,13 +3,17 @@
 
 #include "ErrorBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QClipboard>
-#include <QEvent>
+#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -19,119 +23,162 @@ namespace {
 // As wide as a message box grows before it wraps, where the screen allows.
 constexpr int ScrollingWidth = 500;
 
+// Screen readers speak an alert as it appears; a plain dialog they leave to be explored.
+QAccessibleInterface* AccessibleAlert(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ErrorBox::staticMetaObject.className()) &&
+        object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* parent)
-    : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok, parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), message_(message)
 {
-    setTextFormat(Qt::PlainText);
-}
+    [[maybe_unused]] static const bool alertInstalled = [] {
+        QAccessible::installFactory(AccessibleAlert);
+        return true;
+    }();
+    setWindowTitle(title);
+    setModal(true);
+    // Orca reads an alert's labels and its description, never a text view inside it.
+    setAccessibleDescription(message);
 
-bool ErrorBox::event(QEvent* event)
-{
-    // The message box sizes itself anew on every layout request.
-    const bool handled = QMessageBox::event(event);
-    if (event->type() == QEvent::LayoutRequest && isVisible()) {
-        FitTheScreen();
-    }
-    return handled;
+    // The parts and their places are those of Qt's message box, which the box looked like.
+    const QScreen& target = *screen();
+    auto* icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()
+                        ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                        .pixmap(QSize(iconSize, iconSize), target.devicePixelRatio()));
+    icon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    label_ = new QLabel(message, this);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setTextInteractionFlags(Qt::TextInteractionFlags(
+        style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+    label_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons_->setCenterButtons(
+        style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    grid_ = new QGridLayout(this);
+    grid_->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid_->addItem(new QSpacerItem(7, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
+    grid_->addWidget(label_, 0, 2, 1, 1);
+    grid_->addWidget(buttons_, grid_->rowCount(), 0, 1, grid_->columnCount());
+    // The size set below is the box's for good: no layout request changes it.
+    grid_->setSizeConstraint(QLayout::SetNoConstraint);
+
+    ensurePolished();
+    Fit(target);
 }
 
 void ErrorBox::keyPressEvent(QKeyEvent* event)
 {
-    // Qt's message box copies its text only on Windows.
+    // Qt's message box copied its text only on Windows.
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(text());
+        QGuiApplication::clipboard()->setText(message_);
         return;
     }
-    QMessageBox::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void ErrorBox::showEvent(QShowEvent* event)
 {
-    QMessageBox::showEvent(event);
-    FitTheScreen();
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QDialog::showEvent(event);
 }
 
+// The frame the window manager will add; until the box has one, its owner's stands in for it.
 QSize ErrorBox::FrameExtent() const
 {
-    // Before the window manager has framed the box, the main window's frame stands in for it.
-    const QWidget* framed = frameGeometry().size() != size() || parentWidget() == nullptr
-                                ? static_cast<const QWidget*>(this)
-                                : parentWidget()->window();
-    return framed->frameGeometry().size() - framed->size();
+    if (parentWidget() == nullptr) {
+        return {};
+    }
+    const QWidget* owner = parentWidget()->window();
+    return owner->frameGeometry().size() - owner->size();
 }
 
-void ErrorBox::FitTheScreen()
+int ErrorBox::LayoutMinimumWidth()
 {
-    const QRect available = screen()->availableGeometry();
-    const QSize frame = FrameExtent();
-    const QSize room = available.size() - frame;
-    if (scrollingMessage_ == nullptr &&
-        (width() > room.width() || height() > room.height() || LabelCutsTheMessage())) {
-        ScrollTheMessage();
-    }
-    if (scrollingMessage_ != nullptr) {
-        const int width = std::min(room.width(), std::max(ScrollingWidth, available.width() / 2));
-        setFixedSize(width, room.height());
-        layout()->activate();
-        QTextDocument* document = scrollingMessage_->document();
-        document->setTextWidth(scrollingMessage_->viewport()->width());
-        const int wanted = height() - scrollingMessage_->height() +
-                           static_cast<int>(std::ceil(document->size().height())) +
-                           2 * scrollingMessage_->frameWidth();
-        setFixedSize(width, std::min(room.height(), wanted));
-    }
-    // Pulled back inside the screen; where it could not fit, its top left corner stays visible.
-    const QPoint topLeft = frameGeometry().topLeft();
-    const QSize outer = size() + frame;
-    move(std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - outer.width())),
-         std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - outer.height())));
+    grid_->activate();
+    return grid_->totalMinimumSize().width();
 }
 
-// A long run of digits has no place to wrap, and the message box's label cuts it at the box's
-// edge.
-bool ErrorBox::LabelCutsTheMessage() const
+void ErrorBox::Fit(const QScreen& screen)
 {
-    const auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr) {
+    const QRect available = screen.availableGeometry();
+    const QSize room = available.size() - FrameExtent();
+    if (!FitsAsLabel(room)) {
+        ScrollTheMessage(room,
+                         std::min(room.width(), std::max(ScrollingWidth, available.width() / 2)));
+    }
+}
+
+// Sized as Qt's message box sizes itself: one line up to half the screen or 500 pixels, then
+// wrapped between words. It fits unless a word is wider than the message box would let it grow,
+// or the wrapped message is taller than the screen.
+bool ErrorBox::FitsAsLabel(const QSize& room)
+{
+    const int screenWidth = screen()->availableGeometry().width();
+    const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int softLimit = std::min(screenWidth / 2, 500);
+
+    label_->setWordWrap(false);
+    int width = LayoutMinimumWidth();
+    if (width > softLimit) {
+        label_->setWordWrap(true);
+        width = std::max(softLimit, LayoutMinimumWidth());
+    }
+    const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+    width =
+        std::max(width, std::min(titleMetrics.horizontalAdvance(windowTitle()) + 50, hardLimit));
+    if (width > std::min(hardLimit, room.width())) {
         return false;
     }
-    layout()->activate();
-    const QRect room = label->contentsRect();
-    const QRect needed = label->fontMetrics().boundingRect(
-        QRect(room.topLeft(), QSize(room.width(), QWIDGETSIZE_MAX)),
-        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-        label->text());
-    return needed.width() > room.width() || needed.height() > room.height();
+    grid_->activate();
+    const int height = grid_->hasHeightForWidth() ? grid_->totalHeightForWidth(width)
+                                                  : grid_->totalMinimumSize().height();
+    if (height > room.height()) {
+        return false;
+    }
+    setFixedSize(width, height);
+    return true;
 }
 
-// The message box's own label only grows; in its place goes a read-only text view that wraps
-// anywhere, even inside a long run of digits, and scrolls. The box's text stays the message, for
-// Ctrl+C and for screen readers.
-void ErrorBox::ScrollTheMessage()
+// In the label's place goes a read-only text view that wraps anywhere, even inside a long run of
+// digits, and scrolls. The box is as tall as the wrapped message, up to the screen's height.
+void ErrorBox::ScrollTheMessage(const QSize& room, int width)
 {
-    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    auto* grid = qobject_cast<QGridLayout*>(layout());
-    if (label == nullptr || grid == nullptr) {
-        return;
-    }
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
-
-    scrollingMessage_ = new QTextEdit(this);
-    scrollingMessage_->setReadOnly(true);
-    scrollingMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                               Qt::TextSelectableByKeyboard);
-    scrollingMessage_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    scrollingMessage_->setFrameShape(QFrame::NoFrame);
-    scrollingMessage_->viewport()->setAutoFillBackground(false);
-    scrollingMessage_->setFont(label->font());
-    scrollingMessage_->setPlainText(text());
+    auto* view = new QTextEdit(this);
+    view->setReadOnly(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
+    view->setFont(label_->font());
+    view->setPlainText(message_);
     // A click selects within the message; the keyboard stays with the OK button, where Return,
     // Escape and Ctrl+C work on the whole box.
-    scrollingMessage_->setFocusPolicy(Qt::ClickFocus);
+    view->setFocusPolicy(Qt::ClickFocus);
+    delete grid_->replaceWidget(label_, view);
+    delete label_;
+    label_ = nullptr;
 
-    label->hide();
-    grid->addWidget(scrollingMessage_, row, column, rowSpan, columnSpan);
+    // Laid out at the screen's full height, the view's share of it is what the message may take.
+    setFixedSize(width, room.height());
+    grid_->setGeometry(contentsRect());
+    const int frame = 2 * view->frameWidth();
+    QTextDocument* document = view->document();
+    document->setTextWidth(view->width() - frame);
+    const int wanted = static_cast<int>(std::ceil(document->size().height())) + frame;
+    setFixedSize(width, room.height() - view->height() + std::min(wanted, view->height()));
 }

@@ -3,28 +3,38 @@
 
 #pragma once
 
-#include <QMessageBox>
+#include <QDialog>
 
+class QDialogButtonBox;
+class QGridLayout;
+class QLabel;
+class QScreen;
 class QTextEdit;
 
-// A modal box with the stop icon that stays within its screen's available area. A message too
-// long for that scrolls inside the box, whole and selectable; Ctrl+C still copies it all, and a
-// screen reader reads it all.
-class ErrorBox : public QMessageBox {
+// A modal alert with the style's stop icon, the message and OK, laid out as Qt's message box lays
+// out its own. It is sized once, before it is shown, to fit its screen's available area; a message
+// too long for that scrolls inside the box, whole, selectable and wrapped anywhere. Ctrl+C copies
+// the whole message, and a screen reader finds it as the alert's description.
+class ErrorBox : public QDialog {
     Q_OBJECT
 public:
     ErrorBox(const QString& title, const QString& message, QWidget* parent);
 
+    const QString& Message() const { return message_; }
+
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FitTheScreen();
-    bool LabelCutsTheMessage() const;
-    void ScrollTheMessage();
+    void Fit(const QScreen& screen);
+    bool FitsAsLabel(const QSize& room);
+    void ScrollTheMessage(const QSize& room, int width);
+    int LayoutMinimumWidth();
     QSize FrameExtent() const;
 
-    QTextEdit* scrollingMessage_ = nullptr;
+    QString message_;
+    QGridLayout* grid_ = nullptr;
+    QLabel* label_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
 };

@@ -19,7 +19,6 @@ from unittest import mock
 import xwindows
 from desktop import XDesktop
 from polling import wait_for
-import screen_reader
 from screen_reader import Announcements
 from quandrel_case import (ANNOUNCES, APPLICATION_TITLE, ENGLISH, ENGLISH_TIME, ITALIAN_TIME, LOGS,
                            OUTPUT, WHY_NOT_ANNOUNCED, QuandrelTest)
@@ -162,6 +161,7 @@ class FailureTest(XTest):
                 box = program.wait_for_error_box()
                 self.assertEqual(box.title, APPLICATION_TITLE)
                 self.assertEqual(box.text, message)
+                self.assertEqual(box.accessible.description, message, "what Orca speaks")
                 self.assertEqual(box.buttons, ["OK"])
                 self.assertTrue(box.modal)
                 self.assertEqual(box.owner, program.window)
@@ -175,28 +175,6 @@ class FailureTest(XTest):
                 program.click_ok(box)
                 self.assertResultBoxesHidden(program)
                 program.stop()
-
-
-    def test_a_pasted_paragraph_scrolls_inside_an_error_box_that_stays_on_the_screen(self):
-        # 600 twenty-digit words: at the message box's own size the box was 4,272 pixels high.
-        paragraph = " ".join(f"{10**19 + word}9" for word in range(600))
-        message = f"'{paragraph}' is not a valid floating point value."
-        program = self.start()
-        program.enter_number(paragraph)
-        program.click("Elabora")
-
-        box = program.wait_for_error_box()
-        screen = Rect(0, 0, *SCREEN)
-        frame = xwindows.frame_rect(box.window)
-        self.assertTrue(screen.contains(frame), f"the box stands at {frame}")
-        ok = screen_reader.extents(program.ok_button(box))
-        self.assertTrue(frame.contains(ok), f"OK stands at {ok}, the box at {frame}")
-        readable = [screen_reader.text_of(part)
-                    for part in screen_reader.descendants(box.accessible)
-                    if "Text" in screen_reader.interfaces(part)]
-        self.assertIn(message, readable, "a screen reader cannot read the whole message")
-        xwindows.save_screen(PICTURES / "long-error-box.png")
-        program.click_ok(box)
 
 
 class EndTest(XTest):

@@ -107,6 +107,23 @@ class FailureTest(WaylandTest):
                 program.stop()
 
 
+    def test_a_long_paste_is_readable_whole_in_its_error_box(self):
+        paragraph = " ".join(f"{10**19 + word}9" for word in range(600))
+        message = f"'{paragraph}' is not a valid floating point value."
+        program = self.start()
+        program.enter_number(paragraph)
+        program.press("Elabora")
+
+        box = program.wait_for_error_box()
+        readable = [screen_reader.text_of(part)
+                    for part in screen_reader.descendants(box.accessible)
+                    if "Text" in screen_reader.interfaces(part)]
+        self.assertIn(message, readable, "a screen reader cannot read the whole message")
+        self.assertEqual(box.accessible.description, message)
+        self.assertEqual(box.buttons, ["OK"])
+        program.press_ok(box)
+
+
 class EndTest(WaylandTest):
     def test_esci_ends_the_program_with_status_zero(self):
         program = self.start()

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "Form1Fixture.h"
+#include "TApplication.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -23,6 +27,8 @@ struct Fit {
     // As the window tests' screens.json names it.
     QString screen;
     QString input;
+    // Whether the message is short enough for a plain label, as Qt's message box shows it.
+    bool asLabel = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Fit& fit)
@@ -40,9 +46,15 @@ QString SpacedParagraph()
     return words.join(u' ');
 }
 
+// Many short words: wrapped between words, still far taller than a screen.
+QString ShortWords()
+{
+    return QStringList(2000, QStringLiteral("ab")).join(u' ');
+}
+
 // The text the box shows, from whichever widget shows it, where no part of it is cut off: a
 // label must be large enough for all of it, a text view may scroll down but not sideways.
-QString WholeShownMessage(const QMessageBox& box)
+QString WholeShownMessage(const ErrorBox& box)
 {
     for (const QTextEdit* view : box.findChildren<QTextEdit*>()) {
         if (view->isVisible()) {
@@ -81,6 +93,40 @@ QStringList AccessibleMessages(QAccessibleInterface& box)
     return texts;
 }
 
+// Where each label and button of a box stands.
+QStringList PartsOf(const QWidget& box)
+{
+    QStringList parts;
+    for (const QWidget* part : box.findChildren<QWidget*>()) {
+        if (part->isVisible() && (qobject_cast<const QLabel*>(part) != nullptr ||
+                                  qobject_cast<const QAbstractButton*>(part) != nullptr)) {
+            const QRect where(part->mapTo(&box, QPoint(0, 0)), part->size());
+            parts << QString("%1 %2,%3 %4x%5")
+                         .arg(part->metaObject()->className())
+                         .arg(where.x())
+                         .arg(where.y())
+                         .arg(where.width())
+                         .arg(where.height());
+        }
+    }
+    parts.sort();
+    return parts;
+}
+
+// A short message keeps the size of Qt's message box, and its parts keep their places.
+void ExpectTheLookOfQtsMessageBox(const ErrorBox& shown)
+{
+    QMessageBox qts(QMessageBox::Critical, shown.windowTitle(), shown.Message(), QMessageBox::Ok,
+                    shown.parentWidget());
+    qts.setTextFormat(Qt::PlainText);
+    qts.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.width(), qts.width());
+    EXPECT_EQ(shown.height(), qts.height());
+    EXPECT_EQ(PartsOf(shown).join(" | ").toStdString(), PartsOf(qts).join(" | ").toStdString());
+    qts.hide();
+}
+
 class Form1ErrorBoxFits : public Form1Fixture, public testing::WithParamInterface<Fit> {};
 
 TEST_P(Form1ErrorBoxFits, ItsScreenAndShowsTheWholeMessage)
@@ -100,13 +146,25 @@ TEST_P(Form1ErrorBoxFits, ItsScreenAndShowsTheWholeMessage)
     QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
     const QString message = "'" + fit.input + "' is not a valid floating point value.";
 
-    const ErrorBox box = PressElaboraExpectingErrorBox([&](QMessageBox& shown) {
+    const ErrorBoxSeen box = PressElaboraExpectingErrorBox([&](ErrorBox& shown) {
         const QRect available = screen->availableGeometry();
+        // Sized for good before it was shown.
+        EXPECT_EQ(shown.minimumSize(), shown.size());
+        EXPECT_EQ(shown.maximumSize(), shown.size());
+        if (fit.asLabel) {
+            ExpectTheLookOfQtsMessageBox(shown);
+        }
         EXPECT_EQ(shown.screen(), screen);
-        EXPECT_TRUE(available.contains(shown.frameGeometry()))
-            << "box " << shown.frameGeometry().width() << "x" << shown.frameGeometry().height()
-            << " at " << shown.frameGeometry().x() << "," << shown.frameGeometry().y();
-        QAbstractButton* ok = shown.button(QMessageBox::Ok);
+        // Qt places the box. Its offscreen platform shifts a new window by its frame's width
+        // from where Qt put it, so the frame is checked here by its size and the box within it by
+        // its place; the end-to-end tests see the whole frame placed on real desktops.
+        const QRect frame = shown.frameGeometry();
+        EXPECT_TRUE(frame.width() <= available.width() && frame.height() <= available.height())
+            << "box " << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(available.contains(shown.geometry()))
+            << "box " << shown.width() << "x" << shown.height() << " at " << shown.x() << ","
+            << shown.y();
+        QAbstractButton* ok = OkButton(shown);
         ASSERT_NE(ok, nullptr);
         const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
         EXPECT_TRUE(ok->isVisible());
@@ -117,6 +175,9 @@ TEST_P(Form1ErrorBoxFits, ItsScreenAndShowsTheWholeMessage)
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&shown);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), QAccessible::AlertMessage) << "screen readers speak alerts";
+        EXPECT_TRUE(accessible->text(QAccessible::Name) == Application->Title());
+        EXPECT_TRUE(accessible->text(QAccessible::Description) == message)
+            << "what Orca speaks as the alert appears";
         EXPECT_TRUE(AccessibleMessages(*accessible).contains(message));
 
         QGuiApplication::clipboard()->clear();
@@ -126,16 +187,58 @@ TEST_P(Form1ErrorBoxFits, ItsScreenAndShowsTheWholeMessage)
 
     ASSERT_TRUE(box.Shown);
     EXPECT_TRUE(box.Text == message);
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.StopIcon) << "the style's stop icon";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, Form1ErrorBoxFits,
-    testing::Values(Fit{"ShortOnLarge", "Large", "abc"}, Fit{"ShortOnSmall", "Small", "abc"},
+    testing::Values(Fit{"ShortOnLarge", "Large", "abc", true},
+                    Fit{"ShortOnSmall", "Small", "abc", true},
+                    // Wrapped between its words, in a label as Qt's message box wraps it.
+                    Fit{"LongSentenceOnLarge", "Large",
+                        QStringList(12, QStringLiteral("one two three four")).join(u' '), true},
                     Fit{"SpacedParagraphOnLarge", "Large", SpacedParagraph()},
                     Fit{"SpacedParagraphOnSmall", "Small", SpacedParagraph()},
+                    Fit{"ShortWordsOnLarge", "Large", ShortWords()},
+                    Fit{"ShortWordsOnSmall", "Small", ShortWords()},
                     Fit{"FortyThousandDigitsOnLarge", "Large", QString(40000, u'8')},
                     Fit{"FortyThousandDigitsOnSmall", "Small", QString(40000, u'8')}),
     [](const testing::TestParamInfo<Fit>& info) { return info.param.name; });
+
+struct ClosingKey {
+    std::string name;
+    Qt::Key key;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClosingKey& closing)
+{
+    return out << closing.name;
+}
+
+class Form1ErrorBoxKeys : public Form1Fixture, public testing::WithParamInterface<ClosingKey> {};
+
+TEST_P(Form1ErrorBoxKeys, CloseTheModalBoxFromTheOkButtonsFocus)
+{
+    TypeInEdit1("abc");
+    bool closed = false;
+    const ErrorBoxSeen box = PressElaboraExpectingErrorBox([&](ErrorBox& shown) {
+        EXPECT_EQ(shown.windowModality(), Qt::ApplicationModal);
+        // The box takes the focus as the window system activates it.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == OkButton(shown); }));
+        QTest::keyClick(QApplication::focusWidget(), GetParam().key);
+        closed = !shown.isVisible();
+    });
+    ASSERT_TRUE(box.Shown);
+    EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Form1ErrorBoxKeys,
+                         testing::Values(ClosingKey{"Return", Qt::Key_Return},
+                                         ClosingKey{"Enter", Qt::Key_Enter},
+                                         ClosingKey{"Escape", Qt::Key_Escape}),
+                         [](const testing::TestParamInfo<ClosingKey>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

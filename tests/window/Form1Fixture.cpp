@@ -3,9 +3,13 @@
 
 #include "Form1Fixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
+#include <QStyle>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -67,28 +71,52 @@ void Form1Fixture::PressElabora()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 }
 
-Form1Fixture::ErrorBox
-Form1Fixture::PressElaboraExpectingErrorBox(const std::function<void(QMessageBox&)>& inspect)
+QAbstractButton* Form1Fixture::OkButton(const ErrorBox& box)
 {
-    ErrorBox seen;
+    const auto* buttons = box.findChild<QDialogButtonBox*>();
+    return buttons == nullptr ? nullptr : buttons->button(QDialogButtonBox::Ok);
+}
+
+Form1Fixture::ErrorBoxSeen
+Form1Fixture::PressElaboraExpectingErrorBox(const std::function<void(ErrorBox&)>& inspect)
+{
+    ErrorBoxSeen seen;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             return;
         }
         poll.stop();
         seen.Shown = true;
         seen.Caption = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        seen.Format = box->textFormat();
-        seen.ButtonCount = static_cast<int>(box->buttons().size());
+        seen.Format = Qt::PlainText;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull()) {
+                const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+                const QImage stop = box->style()
+                                        ->standardIcon(QStyle::SP_MessageBoxCritical)
+                                        .pixmap(QSize(size, size), box->devicePixelRatio())
+                                        .toImage();
+                seen.StopIcon = label->pixmap().toImage() == stop;
+            } else {
+                seen.Text = label->text();
+                seen.Format = label->textFormat();
+            }
+        }
+        if (const auto* view = box->findChild<QTextEdit*>()) {
+            seen.Text = view->toPlainText();
+        }
+        if (const auto* buttons = box->findChild<QDialogButtonBox*>()) {
+            seen.ButtonCount = static_cast<int>(buttons->buttons().size());
+        }
         if (inspect) {
             inspect(*box);
         }
-        box->button(QMessageBox::Ok)->click();
+        if (box->isVisible()) {
+            OkButton(*box)->click();
+        }
     });
     poll.start();
     PressElabora();

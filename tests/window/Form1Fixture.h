@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "ErrorBox.h"
 #include "TForm1.h"
 
-#include <QMessageBox>
+#include <QAbstractButton>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -26,17 +27,21 @@ protected:
     void ReplaceEdit1(const QString& text);
     void PressElabora();
 
-    struct ErrorBox {
+    struct ErrorBoxSeen {
         bool Shown = false;
         QString Caption;
+        // The message as the box shows it, in its label or its text view.
         QString Text;
-        QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        bool StopIcon = false;
         Qt::TextFormat Format = Qt::AutoText;
         int ButtonCount = 0;
     };
     // Presses "Elabora", reads the error box it brings up, lets inspect look at it while it is
     // shown and closes it with OK.
-    ErrorBox PressElaboraExpectingErrorBox(const std::function<void(QMessageBox&)>& inspect = {});
+    ErrorBoxSeen PressElaboraExpectingErrorBox(const std::function<void(ErrorBox&)>& inspect = {});
+
+    // The box's OK button, the one button there is.
+    static QAbstractButton* OkButton(const ErrorBox& box);
 
     std::unique_ptr<TForm1> form;
     int clockReads = 0;

@@ -65,11 +65,11 @@ TEST_P(Form1RejectedInput, IsQuotedWhollyInTheErrorBoxAndTheWindowGoesOn)
     Enter(rejected);
     ASSERT_EQ(form->Edit1->text(), rejected.input) << "the text reached the box unchanged";
 
-    const ErrorBox box = PressElaboraExpectingErrorBox();
+    const ErrorBoxSeen box = PressElaboraExpectingErrorBox();
 
     ASSERT_TRUE(box.Shown);
     EXPECT_EQ(box.Caption, Application->Title());
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.StopIcon) << "the style's stop icon";
     EXPECT_EQ(box.ButtonCount, 1);
     EXPECT_EQ(box.Text, rejected.message);
     EXPECT_EQ(box.Format, Qt::PlainText) << "markup in the input must show literally";
