@@ -44,8 +44,6 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* parent
     }();
     setWindowTitle(title);
     setModal(true);
-    // Orca reads an alert's labels and its description, never a text view inside it.
-    setAccessibleDescription(message);
 
     // The parts and their places are those of Qt's message box, which the box looked like.
     const QScreen& target = *screen();
@@ -169,6 +167,9 @@ void ErrorBox::ScrollTheMessage(const QSize& room, int width)
     // A click selects within the message; the keyboard stays with the OK button, where Return,
     // Escape and Ctrl+C work on the whole box.
     view->setFocusPolicy(Qt::ClickFocus);
+    // Screen readers speak an alert's labels and its description, never a text view inside it;
+    // a message in a label has no description, so that it is spoken once.
+    setAccessibleDescription(message_);
     delete grid_->replaceWidget(label_, view);
     delete label_;
     label_ = nullptr;

@@ -14,7 +14,8 @@ class QTextEdit;
 // A modal alert with the style's stop icon, the message and OK, laid out as Qt's message box lays
 // out its own. It is sized once, before it is shown, to fit its screen's available area; a message
 // too long for that scrolls inside the box, whole, selectable and wrapped anywhere. Ctrl+C copies
-// the whole message, and a screen reader finds it as the alert's description.
+// the whole message, and a screen reader reads it from the label, or from the alert's
+// description where a text view shows it.
 class ErrorBox : public QDialog {
     Q_OBJECT
 public:

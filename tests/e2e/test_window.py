@@ -161,7 +161,8 @@ class FailureTest(XTest):
                 box = program.wait_for_error_box()
                 self.assertEqual(box.title, APPLICATION_TITLE)
                 self.assertEqual(box.text, message)
-                self.assertEqual(box.accessible.description, message, "what Orca speaks")
+                # Read from its label: a description would have Orca speak it twice.
+                self.assertEqual(box.accessible.description, "", "what Orca speaks twice")
                 self.assertEqual(box.buttons, ["OK"])
                 self.assertTrue(box.modal)
                 self.assertEqual(box.owner, program.window)

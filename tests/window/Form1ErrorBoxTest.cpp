@@ -176,8 +176,11 @@ TEST_P(Form1ErrorBoxFits, ItsScreenAndShowsTheWholeMessage)
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), QAccessible::AlertMessage) << "screen readers speak alerts";
         EXPECT_TRUE(accessible->text(QAccessible::Name) == Application->Title());
-        EXPECT_TRUE(accessible->text(QAccessible::Description) == message)
-            << "what Orca speaks as the alert appears";
+        // Orca speaks an alert's labels and then its description as the alert appears: the
+        // message once, from the label or, where a text view shows it, from the description.
+        EXPECT_TRUE(accessible->text(QAccessible::Description) ==
+                    (fit.asLabel ? QString() : message))
+            << "description: " << accessible->text(QAccessible::Description).left(60).toStdString();
         EXPECT_TRUE(AccessibleMessages(*accessible).contains(message));
 
         QGuiApplication::clipboard()->clear();
@@ -201,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fit{"SpacedParagraphOnSmall", "Small", SpacedParagraph()},
                     Fit{"ShortWordsOnLarge", "Large", ShortWords()},
                     Fit{"ShortWordsOnSmall", "Small", ShortWords()},
-                    Fit{"FortyThousandDigitsOnLarge", "Large", QString(40000, u'8')},
-                    Fit{"FortyThousandDigitsOnSmall", "Small", QString(40000, u'8')}),
+                    Fit{"SlowFortyThousandDigitsOnLarge", "Large", QString(40000, u'8')},
+                    Fit{"SlowFortyThousandDigitsOnSmall", "Small", QString(40000, u'8')}),
     [](const testing::TestParamInfo<Fit>& info) { return info.param.name; });
 
 struct ClosingKey {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         Typed("AboveTwoTo64", "18446744073709551629", TooLarge("18446744073709551629")),
         Typed("FarAboveTwoTo64", "1e500", TooLarge("1e500")),
         // Far longer than a line edit holds by default; as a number, far beyond the 80-bit range.
-        Pasted("HundredThousandDigits", QString(100000, u'9')),
+        Pasted("SlowHundredThousandDigits", QString(100000, u'9')),
         Pasted("RightToLeftAndCombining",
                QStringLiteral("\u202e12\u05d0\u05d1\u0301 \u0661\u0662\u0308e5\u202c")),
         // What follows the NUL must still be shown.
