@@ -5,6 +5,7 @@
 // glibc's own locale data: legacy codesets, and languages that mark hours, minutes and seconds
 // with signs rather than a separator.
 
+#include "InstalledLocales.h"
 #include "LocaleText.h"
 #include "RegionalSettings.h"
 #include "TimeOfDayText.h"
@@ -58,22 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
         NamedLocaleCase{"en_US.UTF-8", "10:10:06 PM"}, NamedLocaleCase{"en_US", "10:10:06 PM"},
         NamedLocaleCase{"it_IT.UTF-8", "22:10:06"}, NamedLocaleCase{"fi_FI.UTF-8", "22.10.06"},
         NamedLocaleCase{"so_SO.UTF-8", "10:10:06 galabnimo"}));
-
-std::vector<std::string> InstalledLocales()
-{
-    std::vector<std::string> locales;
-    const std::unique_ptr<FILE, int (*)(FILE*)> list(popen("locale -a", "r"), pclose);
-    if (list == nullptr) {
-        return locales;
-    }
-    char line[256];
-    while (fgets(line, sizeof line, list.get()) != nullptr) {
-        std::string name(line);
-        name.erase(name.find_last_not_of("\r\n") + 1);
-        locales.push_back(name);
-    }
-    return locales;
-}
 
 std::string CodesetOf(const std::string& localeName)
 {

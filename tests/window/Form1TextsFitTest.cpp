@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Form1Fixture.h"
+#include "InstalledLocales.h"
 #include "ResultTexts.h"
 #include "TimeOfDayText.h"
 
@@ -26,22 +27,6 @@ bool ShowsTheWholeText(QLineEdit& box)
     const QImage end = box.grab().toImage();
     box.setCursorPosition(cursor);
     return start == end;
-}
-
-std::vector<std::string> InstalledLocales()
-{
-    std::vector<std::string> locales;
-    const std::unique_ptr<FILE, int (*)(FILE*)> list(popen("locale -a", "r"), pclose);
-    if (list == nullptr) {
-        return locales;
-    }
-    char line[256];
-    while (fgets(line, sizeof line, list.get()) != nullptr) {
-        std::string name(line);
-        name.erase(name.find_last_not_of("\r\n") + 1);
-        locales.push_back(name);
-    }
-    return locales;
 }
 
 // The widest text of the day a 12- or 24-hour clock writes in this format.
