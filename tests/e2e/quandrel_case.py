@@ -10,6 +10,7 @@ import os
 import unittest
 from pathlib import Path
 
+from polling import wait_for
 from quandrel_window import RESULT_BOXES
 
 PROGRAM = Path(os.environ["QUANDREL_PROGRAM"])
@@ -54,3 +55,29 @@ class QuandrelTest(unittest.TestCase):
         self.assertRegex(start, rf"^Istante iniziale: {time_form}$")
         self.assertRegex(end, rf"^Istante finale  : {time_form}$")
         return start, end
+
+    def assertRunShows(self, program, number, verdict, factor_line, timeout=15):
+        """After a run of number: the verdict, the factor line or none, both stamps, and the
+        number still in its box. Gives the stamps."""
+        self.assertEqual(program.wait_for_verdict(timeout=timeout), verdict)
+        self.assertEqual(program.showing("Primo fattore"), factor_line is not None)
+        if factor_line is not None:
+            self.assertEqual(program.text("Primo fattore"), factor_line)
+        self.assertTrue(program.showing("Istante iniziale"))
+        self.assertTrue(program.showing("Istante finale"))
+        stamps = self.assertStamps(program, ITALIAN_TIME)
+        self.assertEqual(program.text("Numero"), number)
+        return stamps
+
+    def assertEditHidesTheResults(self, program, edit):
+        """A run of 49 shows every result box, and edit, a change to the number, hides them."""
+        self.assertEqual(program.wait_for_verdict(), "è composto")
+        self.assertTrue(all(program.showing(name) for name in RESULT_BOXES))
+        edit()
+        wait_for(lambda: not any(program.showing(name) for name in RESULT_BOXES),
+                 "the result boxes to hide")
+
+    def assertErrorBoxSays(self, box, message):
+        self.assertEqual(box.title, APPLICATION_TITLE)
+        self.assertEqual(box.text, message)
+        self.assertEqual(box.buttons, ["OK"])

@@ -20,9 +20,9 @@ import xwindows
 from desktop import XDesktop
 from polling import wait_for
 from screen_reader import Announcements
-from quandrel_case import (ANNOUNCES, APPLICATION_TITLE, ENGLISH, ENGLISH_TIME, ITALIAN_TIME, LOGS,
-                           OUTPUT, WHY_NOT_ANNOUNCED, QuandrelTest)
-from quandrel_window import CONTROLS, RESULT_BOXES, XQuandrel
+from quandrel_case import (ANNOUNCES, ENGLISH, ENGLISH_TIME, LOGS, OUTPUT, WHY_NOT_ANNOUNCED,
+                           QuandrelTest)
+from quandrel_window import CONTROLS, XQuandrel
 from xwindows import Rect
 
 PICTURES = OUTPUT / "pictures"
@@ -84,19 +84,13 @@ class RunTest(XTest):
                 pressed = time.monotonic()
                 program.click("Elabora")
 
-                self.assertEqual(program.wait_for_verdict(timeout=120), verdict)
+                start, end = self.assertRunShows(program, number, verdict, factor_line,
+                                                 timeout=120)
                 # The stamps are whole seconds: each may lag its instant by up to one.
                 longest_run = math.ceil(time.monotonic() - pressed) + 1
-                self.assertEqual(program.showing("Primo fattore"), factor_line is not None)
-                if factor_line is not None:
-                    self.assertEqual(program.text("Primo fattore"), factor_line)
-                self.assertTrue(program.showing("Istante iniziale"))
-                self.assertTrue(program.showing("Istante finale"))
-                start, end = self.assertStamps(program, ITALIAN_TIME)
                 # An end stamp before the start stamp reads as nearly a whole day.
                 self.assertLessEqual(seconds_between(start, end), longest_run,
                                      f"the stamps do not bracket the run: {start} / {end}")
-                self.assertEqual(program.text("Numero"), number)
                 if number == "49":
                     xwindows.save_screen(PICTURES / "composite-run.png")
                     xwindows.save_screen(PICTURES / "composite-run-window.png", crop=FRAME)
@@ -133,12 +127,7 @@ class RunTest(XTest):
         program = self.start()
         program.type("49")
         program.click("Elabora")
-        self.assertEqual(program.wait_for_verdict(), "è composto")
-        self.assertTrue(all(program.showing(name) for name in RESULT_BOXES))
-
-        program.type_in_number_box("1")
-        wait_for(lambda: not any(program.showing(name) for name in RESULT_BOXES),
-                 "the result boxes to hide")
+        self.assertEditHidesTheResults(program, lambda: program.type_in_number_box("1"))
         self.assertTrue(program.has_focus("Numero"))
 
 
@@ -159,11 +148,9 @@ class FailureTest(XTest):
                 program.click("Elabora")
 
                 box = program.wait_for_error_box()
-                self.assertEqual(box.title, APPLICATION_TITLE)
-                self.assertEqual(box.text, message)
+                self.assertErrorBoxSays(box, message)
                 # Read from its label: a description would have Orca speak it twice.
                 self.assertEqual(box.accessible.description, "", "what Orca speaks twice")
-                self.assertEqual(box.buttons, ["OK"])
                 self.assertTrue(box.modal)
                 self.assertEqual(box.owner, program.window)
 

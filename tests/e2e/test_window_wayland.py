@@ -11,9 +11,8 @@ import unittest
 
 import screen_reader
 from desktop import WaylandDesktop
-from polling import wait_for
-from quandrel_case import APPLICATION_TITLE, ITALIAN_TIME, LOGS, QuandrelTest
-from quandrel_window import BOXES, BUTTONS, RESULT_BOXES, WaylandQuandrel
+from quandrel_case import LOGS, QuandrelTest
+from quandrel_window import BOXES, BUTTONS, WaylandQuandrel
 
 
 def setUpModule():
@@ -56,27 +55,14 @@ class RunTest(WaylandTest):
                 program = self.start()
                 program.enter_number(number)
                 program.press("Elabora")
-
-                self.assertEqual(program.wait_for_verdict(), verdict)
-                self.assertEqual(program.showing("Primo fattore"), factor_line is not None)
-                if factor_line is not None:
-                    self.assertEqual(program.text("Primo fattore"), factor_line)
-                self.assertTrue(program.showing("Istante iniziale"))
-                self.assertTrue(program.showing("Istante finale"))
-                self.assertStamps(program, ITALIAN_TIME)
-                self.assertEqual(program.text("Numero"), number)
+                self.assertRunShows(program, number, verdict, factor_line)
                 program.stop()
 
     def test_a_character_added_to_the_number_after_a_run_hides_every_result_box(self):
         program = self.start()
         program.enter_number("49")
         program.press("Elabora")
-        self.assertEqual(program.wait_for_verdict(), "è composto")
-        self.assertTrue(all(program.showing(name) for name in RESULT_BOXES))
-
-        program.insert_in_number_box("1")
-        wait_for(lambda: not any(program.showing(name) for name in RESULT_BOXES),
-                 "the result boxes to hide")
+        self.assertEditHidesTheResults(program, lambda: program.insert_in_number_box("1"))
         self.assertEqual(program.text("Numero"), "491")
 
 
@@ -94,9 +80,7 @@ class FailureTest(WaylandTest):
                 program.press("Elabora")
 
                 box = program.wait_for_error_box()
-                self.assertEqual(box.title, APPLICATION_TITLE)
-                self.assertEqual(box.text, message)
-                self.assertEqual(box.buttons, ["OK"])
+                self.assertErrorBoxSays(box, message)
 
                 program.press_ok(box)
                 self.assertResultBoxesHidden(program)
@@ -105,7 +89,6 @@ class FailureTest(WaylandTest):
                 program.press("Elabora")
                 self.assertEqual(program.wait_for_verdict(), "è primo")
                 program.stop()
-
 
     def test_a_long_paste_is_readable_whole_in_its_error_box(self):
         paragraph = " ".join(f"{10**19 + word}9" for word in range(600))
