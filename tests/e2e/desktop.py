@@ -23,15 +23,11 @@ class DesktopError(RuntimeError):
     pass
 
 
-class Desktop:
-    """What both desktops share; a subclass names the programs it needs and starts its display."""
+class StartedProcesses:
+    """Processes that start() starts into self.processes, and that stop() ends, the last first,
+    also when start() fails part way; used as a context manager."""
 
-    programs = ()
-
-    def __init__(self, log_dir, width, height):
-        self.log_dir = Path(log_dir)
-        self.width = width
-        self.height = height
+    def __init__(self):
         self.processes = []
 
     def __enter__(self):
@@ -46,14 +42,7 @@ class Desktop:
         self.stop()
 
     def start(self):
-        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-            raise DesktopError("no D-Bus session bus: run the test under dbus-run-session")
-        for program in (*self.programs, ACCESSIBILITY_BUS_LAUNCHER):
-            if shutil.which(program) is None:
-                raise DesktopError(f"{program} is missing: install the packages of e2e_packages")
-        self.log_dir.mkdir(parents=True, exist_ok=True)
-        self._start_display()
-        self._start_accessibility_bus()
+        raise NotImplementedError
 
     def stop(self):
         for process in reversed(self.processes):
@@ -64,6 +53,28 @@ class Desktop:
                 process.kill()
                 process.wait()
         self.processes.clear()
+
+
+class Desktop(StartedProcesses):
+    """What both desktops share; a subclass names the programs it needs and starts its display."""
+
+    programs = ()
+
+    def __init__(self, log_dir, width, height):
+        super().__init__()
+        self.log_dir = Path(log_dir)
+        self.width = width
+        self.height = height
+
+    def start(self):
+        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            raise DesktopError("no D-Bus session bus: run the test under dbus-run-session")
+        for program in (*self.programs, ACCESSIBILITY_BUS_LAUNCHER):
+            if shutil.which(program) is None:
+                raise DesktopError(f"{program} is missing: install the packages of e2e_packages")
+        self.log_dir.mkdir(parents=True, exist_ok=True)
+        self._start_display()
+        self._start_accessibility_bus()
 
     def _spawn(self, name, command, **options):
         log = open(self.log_dir / f"{name}.log", "wb")

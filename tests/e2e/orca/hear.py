@@ -16,7 +16,6 @@ import json
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -27,7 +26,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 
 import xwindows  # noqa: E402
-from desktop import XDesktop  # noqa: E402
+from desktop import StartedProcesses, XDesktop  # noqa: E402
 from polling import WaitTimedOut, wait_for  # noqa: E402
 from quandrel_window import XQuandrel  # noqa: E402
 
@@ -109,24 +108,13 @@ def write_orca_settings(home):
             "keybindings": {}, "pronunciations": {}}, indent=2))
 
 
-class Listener:
+class Listener(StartedProcesses):
     """speech-dispatcher and Orca, started on the desktop of this process's environment."""
 
     def __init__(self, output):
+        super().__init__()
         self.output = Path(output)
-        self.processes = []
         self.log = OrcaLog(self.output / "orca-debug.log")
-
-    def __enter__(self):
-        try:
-            self.start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
     def _spawn(self, name, command, **options):
         with open(self.output / f"{name}.log", "wb") as log:
@@ -162,16 +150,6 @@ class Listener:
         wait_for(greeting, "Orca to start speaking", timeout=60)
         self.log.wait_until_quiet("its start")
 
-    def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self.processes.clear()
 
 
 def run_case(name, program_path, output, log):
