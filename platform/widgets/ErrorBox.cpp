@@ -60,17 +60,17 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* parent
         style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
     label_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
 
-    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons_->setCenterButtons(
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(
         style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this) != 0);
-    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     grid_ = new QGridLayout(this);
     grid_->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
     grid_->addItem(new QSpacerItem(7, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
     grid_->addWidget(label_, 0, 2, 1, 1);
-    grid_->addWidget(buttons_, grid_->rowCount(), 0, 1, grid_->columnCount());
+    grid_->addWidget(buttons, grid_->rowCount(), 0, 1, grid_->columnCount());
     // The size set below is the box's for good: no layout request changes it.
     grid_->setSizeConstraint(QLayout::SetNoConstraint);
 

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class QDialogButtonBox;
 class QGridLayout;
 class QLabel;
 class QScreen;
@@ -37,5 +36,4 @@ private:
     QString message_;
     QGridLayout* grid_ = nullptr;
     QLabel* label_ = nullptr;
-    QDialogButtonBox* buttons_ = nullptr;
 };
