@@ -20,8 +20,19 @@
 
 namespace {
 
-// As wide as a message box grows before it wraps, where the screen allows.
-constexpr int ScrollingWidth = 500;
+// Qt's message box sizes and lays itself out by these numbers (QMessageBoxPrivate's updateSize
+// and setupLayout), and the box keeps them so that a short message looks as a message box's does.
+// It grows on one line up to half the screen's width or this, whichever is less, then wraps.
+constexpr int WrappingWidth = 500;
+// It never grows wider than the screen less this, nor wider than the next, ...
+constexpr int ScreenWidthLeftFree = 480;
+constexpr int WidestBox = 1000;
+// ... except on a screen no wider than this, where it may take the screen's whole width.
+constexpr int SmallScreenWidth = 1024;
+// It is at least as wide as its title in the title bar's font and this much more.
+constexpr int RoomBesideTitle = 50;
+// The gap between the icon and the message.
+constexpr int IconGap = 7;
 
 // Screen readers speak an alert as it appears; a plain dialog they leave to be explored.
 QAccessibleInterface* AccessibleAlert(const QString& className, QObject* object)
@@ -36,7 +47,7 @@ QAccessibleInterface* AccessibleAlert(const QString& className, QObject* object)
 } // namespace
 
 ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), message_(message)
+    : QDialog(parent, Qt::Dialog), message_(message)
 {
     [[maybe_unused]] static const bool alertInstalled = [] {
         QAccessible::installFactory(AccessibleAlert);
@@ -45,7 +56,7 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* parent
     setWindowTitle(title);
     setModal(true);
 
-    // The parts and their places are those of Qt's message box, which the box looked like.
+    // The parts and their places are those of Qt's message box.
     const QScreen& target = *screen();
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -68,7 +79,7 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* parent
 
     grid_ = new QGridLayout(this);
     grid_->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
-    grid_->addItem(new QSpacerItem(7, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
+    grid_->addItem(new QSpacerItem(IconGap, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 1, 2, 1);
     grid_->addWidget(label_, 0, 2, 1, 1);
     grid_->addWidget(buttons, grid_->rowCount(), 0, 1, grid_->columnCount());
     // The size set below is the box's for good: no layout request changes it.
@@ -80,7 +91,7 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* parent
 
 void ErrorBox::keyPressEvent(QKeyEvent* event)
 {
-    // Qt's message box copied its text only on Windows.
+    // Qt's message box copies its text with Ctrl+C only on Windows.
     if (event->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(message_);
         return;
@@ -115,20 +126,21 @@ void ErrorBox::Fit(const QScreen& screen)
 {
     const QRect available = screen.availableGeometry();
     const QSize room = available.size() - FrameExtent();
-    if (!FitsAsLabel(room)) {
+    if (!FitsAsLabel(available.width(), room)) {
         ScrollTheMessage(room,
-                         std::min(room.width(), std::max(ScrollingWidth, available.width() / 2)));
+                         std::min(room.width(), std::max(WrappingWidth, available.width() / 2)));
     }
 }
 
-// Sized as Qt's message box sizes itself: one line up to half the screen or 500 pixels, then
+// Sized as Qt's message box sizes itself: one line up to half the screen or WrappingWidth, then
 // wrapped between words. It fits unless a word is wider than the message box would let it grow,
-// or the wrapped message is taller than the screen.
-bool ErrorBox::FitsAsLabel(const QSize& room)
+// or the wrapped message is taller than the room.
+bool ErrorBox::FitsAsLabel(int screenWidth, const QSize& room)
 {
-    const int screenWidth = screen()->availableGeometry().width();
-    const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
-    const int softLimit = std::min(screenWidth / 2, 500);
+    const int hardLimit = screenWidth <= SmallScreenWidth
+                              ? screenWidth
+                              : std::min(screenWidth - ScreenWidthLeftFree, WidestBox);
+    const int softLimit = std::min(screenWidth / 2, WrappingWidth);
 
     label_->setWordWrap(false);
     int width = LayoutMinimumWidth();
@@ -138,7 +150,8 @@ bool ErrorBox::FitsAsLabel(const QSize& room)
     }
     const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
     width =
-        std::max(width, std::min(titleMetrics.horizontalAdvance(windowTitle()) + 50, hardLimit));
+        std::max(width, std::min(titleMetrics.horizontalAdvance(windowTitle()) + RoomBesideTitle,
+                                 hardLimit));
     if (width > std::min(hardLimit, room.width())) {
         return false;
     }

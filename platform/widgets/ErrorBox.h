@@ -28,7 +28,7 @@ protected:
 
 private:
     void Fit(const QScreen& screen);
-    bool FitsAsLabel(const QSize& room);
+    bool FitsAsLabel(int screenWidth, const QSize& room);
     void ScrollTheMessage(const QSize& room, int width);
     int LayoutMinimumWidth();
     QSize FrameExtent() const;

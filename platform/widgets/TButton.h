@@ -7,9 +7,13 @@
 #include "TNotifyEvent.h"
 
 #include <QPushButton>
+#include <optional>
+
+class QStyleOptionButton;
 
 // A push button that is neither the default nor the cancel button and has no keyboard
-// accelerator.
+// accelerator. Its caption is drawn condensed where the room the style leaves on the face is too
+// narrow for it, and in the design's colour where that reads on the face the style paints.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -22,4 +26,18 @@ public:
     void SetFont(const TFont& font);
 
     TNotifyEvent OnClick;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QStyleOptionButton FaceOption(const QPalette& palette, QPalette::ColorGroup group) const;
+    void CondenseToFit();
+    std::vector<QColor> BehindText(const QPalette& palette, QPalette::ColorGroup group) const;
+    void KeepReadable();
+
+    // With no font of its own, the button follows its form's font and text colour.
+    QFont designFont_;
+    std::optional<QColor> designText_;
 };

@@ -3,20 +3,19 @@
 
 #include "TEdit.h"
 
-#include "DesignColors.h"
+#include "ReadableText.h"
+#include "TextFit.h"
 
 #include <QFocusEvent>
-#include <QFontMetricsF>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
 {
     setFrame(true);
-    DesignColors::Keep(*this);
+    KeepReadable();
     // QLineEdit would silently cut a paste at 32,767 characters, and the verdict and the error
     // message must be those of the whole text.
     setMaxLength(std::numeric_limits<int>::max());
@@ -30,12 +29,10 @@ void TEdit::SetBounds(int left, int top, int width, int height)
 
 void TEdit::SetFont(const TFont& font)
 {
-    // The font change this sends must not condense the font the box had before.
-    settingFont_ = true;
-    ApplyFont(*this, font, {QPalette::Text});
-    settingFont_ = false;
-    designFont_ = this->font();
-    CondenseToFit();
+    designFont_ = ToQFont(font);
+    designText_ = font.Color;
+    setFont(designFont_);
+    KeepReadable();
 }
 
 void TEdit::SetText(const QString& text)
@@ -57,52 +54,57 @@ double TEdit::TextRoom() const
     return contents.width() - 2 * HorizontalMargin;
 }
 
-double TEdit::TextNeeds(const QFont& font) const
-{
-    const QFontMetricsF metrics(font);
-    // One pixel for the cursor, and what glyphs may overhang at either end.
-    return std::ceil(metrics.horizontalAdvance(text())) + 1 +
-           std::max(0.0, -metrics.minLeftBearing()) + std::max(0.0, -metrics.minRightBearing());
-}
-
 void TEdit::CondenseToFit()
 {
-    // Setting the font sends a font change, which would come back here.
-    if (settingFont_) {
-        return;
-    }
-    // Narrower than this, letters run together.
-    constexpr int NarrowestStretch = 50;
-    // The box's font as drawn unstretched: its own, or the one it inherits.
-    QFont measured = font();
-    measured.setStretch(QFont::Unstretched);
-    const double room = TextRoom();
-    const double needs = TextNeeds(measured);
-    int stretch = QFont::Unstretched;
-    if (needs > room) {
-        stretch = std::max(NarrowestStretch, static_cast<int>(100 * room / needs));
-        measured.setStretch(stretch);
-        // Bearings and hinting do not shrink quite in proportion.
-        while (stretch > NarrowestStretch && TextNeeds(measured) > room) {
-            measured.setStretch(--stretch);
-        }
-    }
-    // Only the stretch is the box's own, so that every other attribute still follows the font
-    // it was given or inherits.
-    QFont condensed = designFont_;
-    if (stretch != QFont::Unstretched) {
-        condensed.setStretch(stretch);
-    }
-    settingFont_ = true;
-    setFont(condensed);
-    settingFont_ = false;
+    // One pixel goes to the cursor.
+    // Qt sends no font change for the font the box has already, which ends the change this sends.
+    setFont(CondensedToFit(designFont_, font(), text(), TextRoom() - 1));
+}
+
+// The colours of the panel the style draws, at the box's size, where the text goes.
+std::vector<QColor> TEdit::BehindText(const QPalette& palette, QPalette::ColorGroup group) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.palette = palette;
+    option.palette.setCurrentColorGroup(group);
+    const QRect text = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    return PaintedBehindText(size(), palette.color(group, QPalette::Window), text,
+                             fontMetrics().height(), [&](QPainter& painter) {
+                                 style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter,
+                                                        this);
+                             });
+}
+
+void TEdit::KeepReadable()
+{
+    QPalette own;
+    own.setResolveMask(0);
+    SetReadableText(own, QPalette::Text,
+                    designText_.value_or(InheritedColor(*this, QPalette::Text)), palette(),
+                    QtLightPalette(), [this](const QPalette& palette, QPalette::ColorGroup group) {
+                        return BehindText(palette, group);
+                    });
+    // Qt sends no palette change for the palette the box has already.
+    setPalette(own);
 }
 
 void TEdit::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    switch (event->type()) {
+    case QEvent::FontChange:
         CondenseToFit();
+        break;
+    case QEvent::StyleChange:
+        CondenseToFit();
+        KeepReadable();
+        break;
+    case QEvent::PaletteChange:
+        KeepReadable();
+        break;
+    default:
+        break;
     }
 }
 
@@ -110,6 +112,8 @@ void TEdit::resizeEvent(QResizeEvent* event)
 {
     QLineEdit::resizeEvent(event);
     CondenseToFit();
+    // A style may shade a larger panel otherwise.
+    KeepReadable();
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

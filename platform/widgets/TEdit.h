@@ -7,9 +7,11 @@
 #include "TNotifyEvent.h"
 
 #include <QLineEdit>
+#include <optional>
 
 // A single-line, bordered text box of unlimited length that selects its whole text when it
-// receives the focus other than by a mouse click.
+// receives the focus other than by a mouse click. Its text keeps the design's colour where it
+// reads on the box the style draws, and moves just enough to read where it does not.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -32,10 +34,11 @@ protected:
 private:
     void CondenseToFit();
     double TextRoom() const;
-    double TextNeeds(const QFont& font) const;
+    std::vector<QColor> BehindText(const QPalette& palette, QPalette::ColorGroup group) const;
+    void KeepReadable();
 
     // The font SetFont gave the box; with none, it sets no attribute, and the box follows its
-    // form's font.
+    // form's font and text colour.
     QFont designFont_;
-    bool settingFont_ = false;
+    std::optional<QColor> designText_;
 };

@@ -3,19 +3,11 @@
 
 #include "TFont.h"
 
-#include "DesignColors.h"
-
-#include <QFont>
-#include <QWidget>
-
-void ApplyFont(QWidget& widget, const TFont& font,
-               std::initializer_list<QPalette::ColorRole> textRoles)
+QFont ToQFont(const TFont& font)
 {
     QFont qfont(font.Name);
     qfont.setPixelSize(font.Height);
     qfont.setBold(font.Bold);
     qfont.setUnderline(font.Underline);
-    widget.setFont(qfont);
-
-    DesignColors::Set(widget, textRoles, font.Color);
+    return qfont;
 }

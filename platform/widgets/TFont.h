@@ -4,11 +4,8 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
+#include <QFont>
 #include <QString>
-#include <initializer_list>
-
-class QWidget;
 
 struct TFont {
     QString Name;
@@ -19,7 +16,5 @@ struct TFont {
     QColor Color;
 };
 
-// Sets the widget's font and paints its text, the palette roles textRoles, in the font's colour,
-// kept readable on the colour scheme's backgrounds (see DesignColors).
-void ApplyFont(QWidget& widget, const TFont& font,
-               std::initializer_list<QPalette::ColorRole> textRoles);
+// The font as Qt draws it; its colour is the control's to keep readable.
+QFont ToQFont(const TFont& font);

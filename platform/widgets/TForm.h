@@ -7,7 +7,8 @@
 
 #include <QWidget>
 
-// A top-level window whose controls keep their place and size when it is resized.
+// A top-level window whose controls keep their place and size when it is resized. It opens where
+// it is placed, or moved just enough to be whole on a screen too small for that place.
 class TForm : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +18,7 @@ public:
     // The outer frame, the window manager's decoration included.
     void SetBounds(int left, int top, int width, int height);
     void SetColor(const QColor& color);
-    // The font of every control that sets none of its own.
+    // The font and text colour of every control that sets none of its own.
     void SetFont(const TFont& font);
 
 protected:
@@ -26,7 +27,12 @@ protected:
 private:
     // The decoration's size is known only once the window manager has framed the window.
     void FitFrameOnce();
+    // The form draws no text of its own: its palette hands the design's text colour down to the
+    // controls, which each keep it readable on what they draw.
+    void SetOwnPalette();
 
     QSize outerSize_;
     bool frameFitted_ = false;
+    QColor designBackground_;
+    QColor designText_;
 };

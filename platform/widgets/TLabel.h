@@ -6,8 +6,10 @@
 #include "TFont.h"
 
 #include <QLabel>
+#include <optional>
 
-// An opaque, single-line, left-aligned caption whose size follows its text.
+// An opaque, single-line, left-aligned caption whose size follows its text, in the design's
+// colours, its text kept readable on whatever background the desktop's scheme gives it.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -18,6 +20,14 @@ public:
     void SetFont(const TFont& font);
     void SetColor(const QColor& color);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FitToCaption();
+    void KeepReadable();
+
+    // With no font of its own, the label follows its form's font and text colour.
+    std::optional<QColor> designText_;
+    std::optional<QColor> designBackground_;
 };

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: the Quandrel developers
+// SPDX-License-Identifier: MIT
+
+#include "ReadableText.h"
+
+#include "Contrast.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// WCAG's minimum for text of ordinary size.
+constexpr double ReadableContrast = 4.5;
+
+double LeastContrast(const QColor& text, const std::vector<QColor>& backgrounds)
+{
+    double least = 21;
+    for (const QColor& background : backgrounds) {
+        least = std::min(least, ContrastRatio(text, background));
+    }
+    return least;
+}
+
+bool AllLighterThan(const std::vector<QColor>& backgrounds, const QColor& text)
+{
+    return std::all_of(backgrounds.begin(), backgrounds.end(), [&](const QColor& background) {
+        return RelativeLuminance(background) > RelativeLuminance(text);
+    });
+}
+
+} // namespace
+
+QPalette QtLightPalette()
+{
+    return QPalette(QColor(0xef, 0xef, 0xef));
+}
+
+void SetReadableText(QPalette& own, QPalette::ColorRole role, const QColor& design,
+                     const QPalette& palette, const QPalette& designLight, const Backdrop& backdrop)
+{
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const std::vector<QColor> behind = backdrop(palette, group);
+        double goal = ReadableContrast;
+        // Only where the design's own light look lives: on a dark backdrop nothing of it is left.
+        if (AllLighterThan(behind, design)) {
+            goal = std::min(goal, LeastContrast(design, backdrop(designLight, group)));
+        }
+        own.setColor(group, role, ReadableOn(design, behind, goal));
+    }
+}
+
+QColor InheritedColor(const QWidget& control, QPalette::ColorRole role)
+{
+    const QWidget* parent = control.parentWidget();
+    return parent != nullptr ? parent->palette().color(role)
+                             : QApplication::palette(&control).color(role);
+}
+
+std::vector<QColor> PaintedBehindText(const QSize& size, const QColor& underneath,
+                                      const QRect& textArea, int lineHeight,
+                                      const std::function<void(QPainter&)>& paint)
+{
+    if (size.isEmpty()) {
+        return {underneath};
+    }
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(underneath);
+    {
+        QPainter painter(&image);
+        paint(painter);
+    }
+    const QRect line(textArea.left(), textArea.center().y() - lineHeight / 2, textArea.width(),
+                     lineHeight);
+    const QRect column = line & textArea & image.rect();
+    std::vector<QColor> colors;
+    for (int y = column.top(); y <= column.bottom(); ++y) {
+        const QColor color = image.pixelColor(column.center().x(), y);
+        if (std::find(colors.begin(), colors.end(), color) == colors.end()) {
+            colors.push_back(color);
+        }
+    }
+    if (colors.empty()) {
+        colors.push_back(underneath);
+    }
+    return colors;
+}
