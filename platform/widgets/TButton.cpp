@@ -6,6 +6,7 @@
 #include "ReadableText.h"
 #include "TextFit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -87,7 +88,15 @@ void TButton::CondenseToFit()
     const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     // Qt sends no font change for the font the button has already, which ends the change this
     // sends.
-    setFont(CondensedToFit(designFont_, font(), text().replace("&&", "&"), room.width()));
+    setFont(CaptionFittingIn(designFont_, UnfittedFont(), text().replace("&&", "&"), room));
+}
+
+// The font SetFont gave the button, or else its form's, as it was before any fitting.
+QFont TButton::UnfittedFont() const
+{
+    const QFont inherited =
+        parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
+    return designFont_.resolve(inherited);
 }
 
 // The face the style paints, shaded as it may be, at the button's size, where the caption goes.

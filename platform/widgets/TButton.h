@@ -34,6 +34,7 @@ protected:
 private:
     QStyleOptionButton FaceOption(const QPalette& palette, QPalette::ColorGroup group) const;
     void CondenseToFit();
+    QFont UnfittedFont() const;
     std::vector<QColor> BehindText(const QPalette& palette, QPalette::ColorGroup group) const;
     void KeepReadable();
 

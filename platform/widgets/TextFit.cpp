@@ -7,6 +7,28 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The ink of text in font, its underline included, from the top of the line it is drawn in.
+QRectF LineInk(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    QRectF ink = metrics.tightBoundingRect(text);
+    if (font.underline()) {
+        ink.setBottom(std::max(ink.bottom(), metrics.underlinePos() + metrics.lineWidth()));
+    }
+    return ink.translated(0, metrics.ascent());
+}
+
+bool InkFitsHeight(const QFont& font, const QString& text, int height)
+{
+    const QRectF ink = LineInk(font, text);
+    const double lineTop = (height - QFontMetricsF(font).height()) / 2;
+    return lineTop + ink.top() >= 0 && lineTop + ink.bottom() <= height;
+}
+
+} // namespace
+
 double TextNeeds(const QFont& font, const QString& text)
 {
     const QFontMetricsF metrics(font);
@@ -41,4 +63,30 @@ QFont CondensedToFit(const QFont& design, QFont drawn, const QString& text, doub
         condensed.setStretch(stretch);
     }
     return condensed;
+}
+
+QFont CaptionFittingIn(const QFont& design, QFont drawn, const QString& text, const QRect& room)
+{
+    // Smaller than this, a caption no longer reads as the design's.
+    constexpr double SmallestShare = 0.6;
+    drawn.setStretch(QFont::Unstretched);
+    const int designSize = drawn.pixelSize();
+    int size = designSize;
+    while (size > designSize * SmallestShare && !InkFitsHeight(drawn, text, room.height())) {
+        drawn.setPixelSize(--size);
+    }
+    // The caption is centred, so only its ink, not the room its letters advance by, must fit.
+    const double width = std::ceil(LineInk(drawn, text).width());
+    int stretch = QFont::Unstretched;
+    if (width > room.width()) {
+        stretch = StretchToFit(drawn, text, TextNeeds(drawn, text) * room.width() / width);
+    }
+    QFont fitting = design;
+    if (size != designSize) {
+        fitting.setPixelSize(size);
+    }
+    if (stretch != QFont::Unstretched) {
+        fitting.setStretch(stretch);
+    }
+    return fitting;
 }

@@ -5,6 +5,7 @@
 #include "InstalledLocales.h"
 #include "ResultTexts.h"
 #include "TimeOfDayText.h"
+#include "WholeText.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -15,19 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Whether the box shows its whole text: a text that fits does not move when the box is asked to
-// show its end rather than its start, and one that does not scrolls.
-bool ShowsTheWholeText(QLineEdit& box)
-{
-    const int cursor = box.cursorPosition();
-    box.setCursorPosition(0);
-    const QImage start = box.grab().toImage();
-    box.setCursorPosition(static_cast<int>(box.text().size()));
-    const QImage end = box.grab().toImage();
-    box.setCursorPosition(cursor);
-    return start == end;
-}
 
 // The widest text of the day a 12- or 24-hour clock writes in this format.
 QString WidestTimeOfDay(const QLineEdit& box, const TimeFormat& format)

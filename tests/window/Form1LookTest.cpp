@@ -4,6 +4,8 @@
 #include "Contrast.h"
 #include "Form1Fixture.h"
 #include "TColors.h"
+#include "WholeText.h"
+#include "WideMarginsStyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStyleFactory>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -22,8 +26,9 @@
 
 namespace {
 
-// Where Debian's qt6ct keeps the colour schemes it offers.
+// Where Debian's qt6ct keeps the colour schemes it offers, and where KDE's are.
 const QString Qt6ctSchemes = "/usr/share/qt6ct/colors";
+const QString KdeSchemes = "/usr/share/color-schemes";
 
 struct Scheme {
     QString name;
@@ -46,6 +51,36 @@ QPalette Qt6ctPalette(const QString& path)
                 palette.setColor(group, QPalette::ColorRole(role), QColor(colors[role]));
             }
         }
+    }
+    return palette;
+}
+
+// As Plasma hands a scheme to Qt programs (KColorScheme's application palette): each of Qt's
+// roles from one set of the file's colours. The file's effects on inactive and disabled colours
+// are left out: the window is active, and no control is disabled.
+QPalette KdePalette(const QString& path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    const auto color = [&](const char* set, const char* key) {
+        const QStringList rgb =
+            file.value(QStringLiteral("Colors:%1/%2").arg(set, key)).toStringList();
+        return rgb.size() == 3 ? QColor(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()) : QColor();
+    };
+    QPalette palette(color("Button", "BackgroundNormal"), color("Window", "BackgroundNormal"));
+    const std::pair<QPalette::ColorRole, std::pair<const char*, const char*>> roles[]{
+        {QPalette::Window, {"Window", "BackgroundNormal"}},
+        {QPalette::WindowText, {"Window", "ForegroundNormal"}},
+        {QPalette::Base, {"View", "BackgroundNormal"}},
+        {QPalette::Text, {"View", "ForegroundNormal"}},
+        {QPalette::AlternateBase, {"View", "BackgroundAlternate"}},
+        {QPalette::Button, {"Button", "BackgroundNormal"}},
+        {QPalette::ButtonText, {"Button", "ForegroundNormal"}},
+        {QPalette::Highlight, {"Selection", "BackgroundNormal"}},
+        {QPalette::HighlightedText, {"Selection", "ForegroundNormal"}},
+        {QPalette::ToolTipBase, {"Tooltip", "BackgroundNormal"}},
+        {QPalette::ToolTipText, {"Tooltip", "ForegroundNormal"}}};
+    for (const auto& [role, where] : roles) {
+        palette.setColor(role, color(where.first, where.second));
     }
     return palette;
 }
@@ -162,17 +197,47 @@ QImage WithoutTexts(QWidget& window, const std::vector<QWidget*>& controls)
     return blank;
 }
 
-class Form1ColourSchemes : public Form1Fixture {
+double PaletteContrast(const QWidget& control, QPalette::ColorGroup group)
+{
+    const QPalette& palette = control.palette();
+    return ContrastRatio(palette.color(group, control.foregroundRole()),
+                         palette.color(group, control.backgroundRole()));
+}
+
+// A style by the name Qt's style factory knows it by, or the proxy with wide margins.
+QStyle* CreateStyle(const QString& name)
+{
+    if (name == "WideMargins") {
+        return new WideMarginsStyle;
+    }
+    return QStyleFactory::create(name);
+}
+
+std::vector<QString> Styles()
+{
+    std::vector<QString> styles{"Fusion", "Windows", "WideMargins"};
+    // Breeze for Qt 6 is Debian's from release 13 on.
+    if (QStyleFactory::keys().contains("Breeze", Qt::CaseInsensitive)) {
+        styles.emplace_back("Breeze");
+    }
+    return styles;
+}
+
+// The window under each widget style a desktop may set, and each colour scheme under it.
+class Form1Look : public Form1Fixture, public testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
     {
         systemPalette = QApplication::palette();
+        QApplication::setStyle(CreateStyle(GetParam()));
+        ASSERT_NE(QApplication::style(), nullptr) << qPrintable(GetParam());
         Form1Fixture::SetUp();
     }
     void TearDown() override
     {
         Form1Fixture::TearDown();
         QApplication::setPalette(systemPalette);
+        QApplication::setStyle(QStringLiteral("Fusion"));
     }
 
     std::vector<Scheme> Schemes() const
@@ -186,6 +251,13 @@ protected:
             schemes.push_back({"qt6ct " + file.baseName(), Qt6ctPalette(file.filePath())});
         }
         schemes.push_back({"black high contrast", BlackHighContrast()});
+        // KDE's own, where its colour schemes are installed.
+        for (const char* name : {"BreezeDark", "BreezeLight"}) {
+            const QString path = KdeSchemes + "/" + name + ".colors";
+            if (QFileInfo::exists(path)) {
+                schemes.push_back({QStringLiteral("KDE ") + name, KdePalette(path)});
+            }
+        }
         return schemes;
     }
 
@@ -238,12 +310,28 @@ protected:
         }
     }
 
+    // Every text of the window whole: the boxes scroll none of theirs, and the labels and
+    // buttons draw theirs as they would with room to spare, inside the room the style leaves.
+    void ExpectEveryTextWhole()
+    {
+        for (TEdit* box : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5}) {
+            EXPECT_TRUE(ShowsTheWholeText(*box)) << box->accessibleName().toStdString();
+        }
+        for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4}) {
+            EXPECT_TRUE(DrawsItsWholeText(*label)) << label->text().toStdString();
+        }
+        for (TButton* button : {form->Button1, form->Button2}) {
+            EXPECT_TRUE(DrawsItsWholeText(*button)) << button->text().toStdString();
+        }
+    }
+
     QPalette systemPalette;
 };
 
-void PrintTable(const std::vector<std::pair<QString, std::map<std::string, Seen>>>& rows)
+void PrintTable(const QString& style,
+                const std::vector<std::pair<QString, std::map<std::string, Seen>>>& rows)
 {
-    std::printf("%-30s", "contrast");
+    std::printf("%-30s", qPrintable("contrast, " + style));
     for (const auto& [name, seen] : rows.front().second) {
         std::printf(" %7s", name.c_str());
     }
@@ -257,34 +345,30 @@ void PrintTable(const std::vector<std::pair<QString, std::map<std::string, Seen>
     }
 }
 
-double PaletteContrast(const QWidget& control, QPalette::ColorGroup group)
-{
-    const QPalette& palette = control.palette();
-    return ContrastRatio(palette.color(group, control.foregroundRole()),
-                         palette.color(group, control.backgroundRole()));
-}
-
-// Each text against its box's own background, from the pixels, in every scheme: first with the
-// window opened under it, then with one window the desktop switches from scheme to scheme while
-// it shows a result, and back on Qt's own palette in the design's colours exactly. The goal is
-// 4.5:1, or what the text has on Qt's own palette where that is less.
-TEST_F(Form1ColourSchemes, EveryTextReadsInEveryScheme)
+// Each text against what its control draws behind it, from the pixels, in every scheme: first
+// with the window opened under it, then with one window the desktop switches from scheme to
+// scheme while it shows a result, and back on Qt's own palette in the design's colours exactly.
+// The goal is 4.5:1; on a background lighter than the text, what the text has on Qt's own
+// palette where that is less. Every text stays whole throughout.
+TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
 {
     ShowComposite();
     ExpectTheDesignsColours("at start");
-    std::map<std::string, double> goals;
-    std::map<std::string, std::map<QPalette::ColorGroup, double>> paletteGoals;
+    ExpectEveryTextWhole();
+    std::map<std::string, double> designFigures;
     for (const auto& [name, seen] : Measure()) {
-        goals[name] = std::min(4.5, seen.ratio);
+        designFigures[name] = seen.ratio;
     }
+    std::map<std::string, std::map<QPalette::ColorGroup, double>> paletteFigures;
     for (const Control& control : TextControls(*form)) {
         for (const QPalette::ColorGroup group : Groups) {
-            paletteGoals[control.name][group] =
-                std::min(4.5, PaletteContrast(*control.widget, group));
+            paletteFigures[control.name][group] = PaletteContrast(*control.widget, group);
         }
     }
-    // Antialiasing and the buttons' shading against the palette's single face colour.
+    // Antialiasing; and a button's shaded face, measured here at its commonest shade, where the
+    // button keeps its caption readable on every shade the style paints behind it.
     constexpr double PixelTolerance = 0.05;
+    constexpr double ShadedFaceTolerance = 0.25;
 
     for (const bool switched : {false, true}) {
         if (switched) {
@@ -306,14 +390,19 @@ TEST_F(Form1ColourSchemes, EveryTextReadsInEveryScheme)
             const std::map<std::string, Seen> seen = Measure();
             for (const Control& control : TextControls(*form)) {
                 const Seen& measured = seen.at(control.name);
-                EXPECT_GE(measured.ratio, goals.at(control.name) - PixelTolerance)
+                const bool onLighter =
+                    RelativeLuminance(measured.background) > RelativeLuminance(control.design);
+                const double goal = onLighter ? std::min(4.5, designFigures.at(control.name)) : 4.5;
+                const bool shaded = qobject_cast<QAbstractButton*>(control.widget) != nullptr;
+                EXPECT_GE(measured.ratio,
+                          goal - (shaded && onLighter ? ShadedFaceTolerance : PixelTolerance))
                     << qPrintable(label) << ": " << control.name << " reads at " << measured.ratio
                     << ":1, " << Hex(measured.text) << " on " << Hex(measured.background);
-                // The scheme's own backgrounds stay: only text colours move. The buttons' faces are
-                // shaded.
+                // The scheme's own backgrounds stay: only text colours move.
                 const QPalette::ColorRole background = control.widget->backgroundRole();
                 if (background == QPalette::Base) {
-                    EXPECT_EQ(Hex(measured.background), Hex(scheme.palette.color(background)))
+                    EXPECT_EQ(Hex(control.widget->palette().color(background)),
+                              Hex(scheme.palette.color(background)))
                         << qPrintable(label) << ": " << control.name;
                 }
                 // Every colour group, for a window that is not active or a control disabled;
@@ -322,20 +411,30 @@ TEST_F(Form1ColourSchemes, EveryTextReadsInEveryScheme)
                     if (qobject_cast<QAbstractButton*>(control.widget) != nullptr) {
                         break;
                     }
-                    EXPECT_GE(PaletteContrast(*control.widget, group),
-                              paletteGoals.at(control.name).at(group) - 0.005)
+                    const QPalette& palette = control.widget->palette();
+                    const bool lighter = RelativeLuminance(palette.color(group, background)) >
+                                         RelativeLuminance(control.design);
+                    const double groupGoal =
+                        lighter ? std::min(4.5, paletteFigures.at(control.name).at(group)) : 4.5;
+                    EXPECT_GE(PaletteContrast(*control.widget, group), groupGoal - 0.005)
                         << qPrintable(label) << ": " << control.name << " in colour group "
                         << group;
                 }
             }
+            ExpectEveryTextWhole();
             table.emplace_back(label, seen);
         }
-        PrintTable(table);
+        PrintTable(GetParam(), table);
     }
     // The last window has lived through every scheme.
     QApplication::setPalette(systemPalette);
     QApplication::processEvents();
     ExpectTheDesignsColours("back on Qt's own palette");
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, Form1Look, testing::ValuesIn(Styles()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace
