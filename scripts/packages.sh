@@ -25,6 +25,13 @@ test_packages=(libgtest-dev libbenchmark-dev
     fonts-noto-core
     # the fuzzer: libFuzzer ships with clang's runtime
     clang libclang-rt-dev)
+# The desktops' own looks for Qt 6, which Debian has from release 13 on: KDE's Breeze style, its
+# platform theme with the colour schemes Plasma hands programs, and GNOME's platform theme. The
+# window tests draw the window under Breeze and KDE's schemes; the end-to-end run under KDE's theme.
+debian_release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
+if [ -z "$debian_release" ] || [ "${debian_release%%.*}" -ge 13 ]; then
+    test_packages+=(kde-style-breeze plasma-integration qt6-gtk-platformtheme)
+fi
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
 # accessibility tree a screen reader reads, and screenshots
 e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-spi2-core

@@ -61,5 +61,20 @@ class LongPasteTest(QuandrelTest):
                 program.stop()
 
 
+class PlacementTest(QuandrelTest):
+    program_type = XQuandrel
+
+    def test_the_window_opens_whole_where_placed_or_moved_just_enough(self):
+        designed = Rect(361, 265, 555, 447)
+        program = self.start()
+        frame = program.frame()
+        self.assertEqual((frame.width, frame.height), (designed.width, designed.height))
+        # The window manager here keeps no panel: the available area is the whole screen.
+        expected = (min(designed.x, SCREEN[0] - designed.width),
+                    min(designed.y, SCREEN[1] - designed.height))
+        self.assertEqual((frame.x, frame.y), expected)
+        xwindows.save_screen(PICTURES / f"start-{SCREEN[0]}x{SCREEN[1]}.png")
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

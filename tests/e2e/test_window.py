@@ -178,8 +178,37 @@ class EndTest(XTest):
                 self.assertEqual(program.exit_status(), 0)
 
 
+# KDE's platform theme for Qt 6 and the Breeze style, Debian's from release 13 on.
+KDE_THEME = Path("/usr/lib") / subprocess.run(
+    ["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], capture_output=True, text=True,
+    check=False).stdout.strip() / "qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so"
+BREEZE_DARK = Path("/usr/share/color-schemes/BreezeDark.colors")
+
+
 class ColourSchemeTest(XTest):
-    def test_under_a_dark_colour_scheme_the_boxes_take_its_colour(self):
+    """The window under a desktop's dark colour scheme, each of its texts measured from a
+    screenshot: under a dark scheme every text reads at 4.5:1."""
+
+    def assertEveryTextReads(self, program, picture):
+        for name in CONTROLS:
+            bounds = program.on_screen(name)
+            # Inside the frame a style draws around a box or a button.
+            inner = Rect(bounds.x + 5, bounds.y + 4, bounds.width - 10, bounds.height - 8)
+            ratio, text, background = xwindows.text_contrast(picture, inner)
+            # Antialiasing and the shading of a button's face.
+            self.assertGreaterEqual(ratio, 4.4, f"{name}: {text} on {background}")
+
+    def run_composite(self, picture_name):
+        program = self.start()
+        program.type("49")
+        program.click("Elabora")
+        self.assertEqual(program.wait_for_verdict(), "è composto")
+        picture = PICTURES / picture_name
+        xwindows.save_screen(picture)
+        self.assertEveryTextReads(program, picture)
+        xwindows.save_screen(picture, crop=program.frame())
+
+    def test_under_qt6cts_dark_scheme_every_text_reads(self):
         # qt6ct hands the program its shipped scheme "darker", as a desktop hands it its own.
         config = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (config / "qt6ct").mkdir()
@@ -188,19 +217,20 @@ class ColourSchemeTest(XTest):
             "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\nstyle=Fusion\n")
         self.enterContext(mock.patch.dict(os.environ, {"QT_QPA_PLATFORMTHEME": "qt6ct",
                                                        "XDG_CONFIG_HOME": str(config)}))
-        program = self.start()
-        program.type("49")
-        program.click("Elabora")
-        self.assertEqual(program.wait_for_verdict(), "è composto")
-        picture = PICTURES / "composite-run-darker.png"
-        xwindows.save_screen(picture)
-        # The empty end of the first-factor box shows the scheme's colour for boxes.
-        box = program.on_screen("Primo fattore")
-        point = f"{box.x + box.width - 8},{box.y + box.height // 2}"
-        colour = subprocess.run(["convert", str(picture), "-format", f"%[hex:u.p{{{point}}}]",
-                                 "info:"], capture_output=True, text=True, check=True).stdout
-        self.assertEqual(colour.strip()[:6], "3D3D3D")
-        xwindows.save_screen(picture, crop=FRAME)
+        self.run_composite("composite-run-darker.png")
+
+    @unittest.skipUnless(KDE_THEME.exists() and BREEZE_DARK.exists(),
+                         "KDE's platform theme and Breeze Dark are not installed")
+    def test_under_kdes_breeze_dark_every_text_reads(self):
+        # As Plasma's System Settings leaves it: the scheme's colours copied into kdeglobals,
+        # with its name, and the Breeze style.
+        config = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (config / "kdeglobals").write_text(
+            BREEZE_DARK.read_text()
+            + "\n[General]\nColorScheme=BreezeDark\n\n[KDE]\nwidgetStyle=Breeze\n")
+        self.enterContext(mock.patch.dict(os.environ, {"QT_QPA_PLATFORMTHEME": "kde",
+                                                       "XDG_CONFIG_HOME": str(config)}))
+        self.run_composite("composite-run-breeze-dark.png")
 
 
 class ScalingTest(XTest):

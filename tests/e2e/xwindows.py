@@ -117,3 +117,40 @@ def share_of_red(path, area):
                  "-fx", "r > 0.6 && g < 0.35 && b < 0.35", "-format", "%[fx:mean]", "info:")
     # ImageMagick 7 (Debian 13) writes a line of its own before the figure.
     return float(share.split()[-1])
+
+
+def _luminance(colour):
+    def linear(channel):
+        channel /= 255
+        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(channel) for channel in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast_ratio(first, second):
+    """WCAG 2's contrast of two sRGB colours, from 1 to 21."""
+    lighter, darker = sorted((_luminance(first), _luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def text_contrast(path, area):
+    """How a text reads in area of a saved screen: its background is the commonest colour there,
+    and its colour, of those that cover at least a 150th of the area (the cores of the glyphs,
+    not their antialiased edges, in a box as wide as a short number's), the one that stands out most. Returns the ratio, the text's and
+    the background's colour."""
+    histogram = _run("convert", str(path), "-crop",
+                     f"{area.width}x{area.height}+{area.x}+{area.y}", "+repage",
+                     "-format", "%c", "histogram:info:-")
+    counts = []
+    for line in histogram.splitlines():
+        count, _, rest = line.strip().partition(":")
+        channels = rest.strip().lstrip("(").split(")")[0].split(",")
+        counts.append((int(count), tuple(int(float(channel)) for channel in channels[:3])))
+    counts.sort(reverse=True)
+    background = counts[0][1]
+    least = area.width * area.height / 150
+    candidates = [colour for count, colour in counts[1:] if count >= least]
+    if not candidates:
+        return 1.0, background, background
+    text = max(candidates, key=lambda colour: contrast_ratio(colour, background))
+    return contrast_ratio(text, background), text, background
