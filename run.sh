@@ -10,4 +10,4 @@ scripts/install-packages.sh "${build_packages[@]}"
 # Configured as README.md tells users, with no build type: the project picks Release.
 cmake -S . -B build-release -DQUANDREL_BUILD_TESTS=OFF >/dev/null
 cmake --build build-release --parallel "$(nproc)"
-exec build-release/app/quandrel
+exec build-release/app/quandrel "$@"
