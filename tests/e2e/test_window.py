@@ -178,10 +178,13 @@ class EndTest(XTest):
                 self.assertEqual(program.exit_status(), 0)
 
 
-# KDE's platform theme for Qt 6 and the Breeze style, Debian's from release 13 on.
-KDE_THEME = Path("/usr/lib") / subprocess.run(
+PLATFORM_THEMES = Path("/usr/lib") / subprocess.run(
     ["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], capture_output=True, text=True,
-    check=False).stdout.strip() / "qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so"
+    check=False).stdout.strip() / "qt6/plugins/platformthemes"
+# GNOME's platform theme, which Debian's Qt recommends; KDE's for Qt 6 and the Breeze style are
+# Debian's from release 13 on.
+GTK_THEME = PLATFORM_THEMES / "libqgtk3.so"
+KDE_THEME = PLATFORM_THEMES / "KDEPlasmaPlatformTheme6.so"
 BREEZE_DARK = Path("/usr/share/color-schemes/BreezeDark.colors")
 
 
@@ -218,6 +221,16 @@ class ColourSchemeTest(XTest):
         self.enterContext(mock.patch.dict(os.environ, {"QT_QPA_PLATFORMTHEME": "qt6ct",
                                                        "XDG_CONFIG_HOME": str(config)}))
         self.run_composite("composite-run-darker.png")
+
+    @unittest.skipUnless(GTK_THEME.exists(), "GNOME's platform theme is not installed")
+    def test_under_gnomes_adwaita_dark_every_text_reads(self):
+        # As GNOME hands older programs its dark style: GTK's Adwaita-dark, which Qt's GTK
+        # platform theme takes its palette from.
+        # GTK's own bridge to the accessibility bus stays out of the way of Qt's.
+        self.enterContext(mock.patch.dict(os.environ, {"QT_QPA_PLATFORMTHEME": "gtk3",
+                                                       "GTK_THEME": "Adwaita:dark",
+                                                       "NO_AT_BRIDGE": "1"}))
+        self.run_composite("composite-run-adwaita-dark.png")
 
     @unittest.skipUnless(KDE_THEME.exists() and BREEZE_DARK.exists(),
                          "KDE's platform theme and Breeze Dark are not installed")
