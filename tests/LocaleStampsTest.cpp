@@ -62,14 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::string CodesetOf(const std::string& localeName)
 {
-    const locale_t locale =
-        newlocale(LC_CTYPE_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) {
-        return "";
-    }
-    const std::string codeset = nl_langinfo_l(CODESET, locale);
-    freelocale(locale);
-    return codeset;
+    const LocaleHandle locale = OpenLocale(LC_CTYPE_MASK, localeName.c_str());
+    return locale == nullptr ? "" : nl_langinfo_l(CODESET, locale.get());
 }
 
 // The code points of UTF-8 text, or nothing where it is not UTF-8.
