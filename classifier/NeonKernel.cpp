@@ -44,12 +44,24 @@ struct NeonLanes : LanesCarryingReciprocals<NeonLanes> {
         return vfmsq_f64(value, q, d);
     }
 
-    static unsigned EqualLanes(float64x2_t a, float64x2_t b)
+    // Each lane all ones or zero, kept in the vector: a move out of it costs as much as several
+    // vector operations, so a block ORs its vectors together and takes one.
+    static uint64x2_t EqualLanes(float64x2_t a, float64x2_t b) { return vceqq_f64(a, b); }
+
+    static bool AnyLane(const uint64x2_t (&lanes)[VectorsPerBlock])
     {
-        // Each lane's all-ones or zero, narrowed to 32 bits: one move out of the vector.
-        const std::uint64_t halves =
-            vget_lane_u64(vreinterpret_u64_u32(vmovn_u64(vceqq_f64(a, b))), 0);
-        return static_cast<unsigned>(halves & 1) | static_cast<unsigned>(halves >> 62 & 2);
+        uint64x2_t any = lanes[0];
+        for (int v = 1; v < VectorsPerBlock; ++v) {
+            any = vorrq_u64(any, lanes[v]);
+        }
+        return vget_lane_u64(vreinterpret_u64_u32(vmovn_u64(any)), 0) != 0;
+    }
+
+    static unsigned LaneBits(uint64x2_t lanes)
+    {
+        // Narrowed to 32 bits a lane, lane 0's highest bit is bit 31 and lane 1's lowest bit 32.
+        const std::uint64_t halves = vget_lane_u64(vreinterpret_u64_u32(vmovn_u64(lanes)), 0);
+        return static_cast<unsigned>(halves >> 31 & 3);
     }
 };
 

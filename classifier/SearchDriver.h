@@ -13,9 +13,11 @@
 //                                         carried state worked out afresh
 //   Advance<TwoSteps>(vector, span)       every lane plus span, and what it carries brought
 //                                         along for the next block of the scan with TwoSteps
-//   DivisorLanes<TwoSteps>(n, vector)     a bit per lane whose candidate divides n, lane 0 the
-//                                         lowest; exact for candidates from 5 to 2^32 + 7,
-//                                         below OneStepFrom<Lanes> with TwoSteps and from it on
+//   DivisorLanes<TwoSteps>(n, vector)     the lanes whose candidate divides n: a bit per lane,
+//                                         lane 0 the lowest, or a form of the kernel's own that
+//                                         its AnyLane(a block's lanes) and LaneBits(lanes) read;
+//                                         exact for candidates from 5 to 2^32 + 7, below
+//                                         OneStepFrom<Lanes> with TwoSteps and from it on
 //                                         without, where the vector has come by Load and
 //                                         Advance<TwoSteps> alone
 //
@@ -73,6 +75,36 @@ template <typename Lanes>
     return Lanes::Load(candidates);
 }
 
+// Whether any lane of a block's vectors divides n, and a vector's lanes as bits, whichever form
+// DivisorLanes gives them in.
+template <typename Lanes>
+[[SEARCH_KERNEL_TARGET]] bool AnyLane(const unsigned (&lanes)[VectorsPerBlock])
+{
+    unsigned any = 0;
+#pragma GCC unroll 8
+    for (unsigned bits : lanes) {
+        any |= bits;
+    }
+    return any != 0;
+}
+
+template <typename Lanes, typename LaneSet>
+[[SEARCH_KERNEL_TARGET]] bool AnyLane(const LaneSet (&lanes)[VectorsPerBlock])
+{
+    return Lanes::AnyLane(lanes);
+}
+
+template <typename Lanes> [[SEARCH_KERNEL_TARGET]] unsigned LaneBits(unsigned lanes)
+{
+    return lanes;
+}
+
+template <typename Lanes, typename LaneSet>
+[[SEARCH_KERNEL_TARGET]] unsigned LaneBits(const LaneSet& lanes)
+{
+    return Lanes::LaneBits(lanes);
+}
+
 // Tests whole blocks from blockFirst (the block's first candidate) while it is below
 // stopBefore; returns the first divisor met, or 0, leaving blockFirst at the next block.
 template <typename Lanes, bool TwoSteps>
@@ -84,21 +116,23 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
     for (int v = 0; v < VectorsPerBlock; ++v) {
         candidates[v] = CandidatesFrom<Lanes>(blockFirst + VectorSpan<Lanes> * v);
     }
+    static_assert(Lanes::Width * VectorsPerBlock <= 32, "a bit for each lane of a block");
     for (; blockFirst < stopBefore; blockFirst += BlockSpan<Lanes>) {
-        unsigned lanes[VectorsPerBlock];
-        unsigned any = 0;
+        using LaneSet = decltype(Lanes::template DivisorLanes<TwoSteps>(n, candidates[0]));
+        LaneSet lanes[VectorsPerBlock];
 #pragma GCC unroll 8
         for (int v = 0; v < VectorsPerBlock; ++v) {
             lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
-            any |= lanes[v];
         }
         // Met once a search at most: the scan goes on in a straight line.
-        if (any != 0) [[unlikely]] {
-            int v = 0;
-            while (lanes[v] == 0) {
-                ++v;
+        if (AnyLane<Lanes>(lanes)) [[unlikely]] {
+            // Lane l of vector v is the block's lane v * Width + l.
+            unsigned blockLanes = 0;
+#pragma GCC unroll 8
+            for (int v = 0; v < VectorsPerBlock; ++v) {
+                blockLanes |= LaneBits<Lanes>(lanes[v]) << (Lanes::Width * v);
             }
-            return blockFirst + VectorSpan<Lanes> * v + LaneDistance(std::countr_zero(lanes[v]));
+            return blockFirst + LaneDistance(std::countr_zero(blockLanes));
         }
 #pragma GCC unroll 8
         for (int v = 0; v < VectorsPerBlock; ++v) {
@@ -129,10 +163,10 @@ template <typename Lanes> [[SEARCH_KERNEL_TARGET]] bool Divides(std::uint64_t n,
     std::array<std::uint64_t, Lanes::Width> candidates;
     candidates.fill(d);
     const typename Lanes::Vector divisor = Lanes::Load(candidates);
-    const unsigned lanes = d < OneStepFrom<Lanes>
-                               ? Lanes::template DivisorLanes<true>(dividend, divisor)
-                               : Lanes::template DivisorLanes<false>(dividend, divisor);
-    return lanes != 0;
+    const auto lanes = d < OneStepFrom<Lanes>
+                           ? Lanes::template DivisorLanes<true>(dividend, divisor)
+                           : Lanes::template DivisorLanes<false>(dividend, divisor);
+    return LaneBits<Lanes>(lanes) != 0;
 }
 
 // n = High + Low, for the kernels that divide in doubles. High keeps the bits from 2^11 up, at
@@ -186,7 +220,7 @@ template <typename Lanes> struct LanesOfDoubles {
     }
 
     template <bool TwoSteps, typename Doubles>
-    [[SEARCH_KERNEL_TARGET]] static unsigned DivisorLanes(const Dividend& n, Doubles d)
+    [[SEARCH_KERNEL_TARGET]] static auto DivisorLanes(const Dividend& n, Doubles d)
     {
         return LanesDividing<TwoSteps>(n, d, Lanes::Reciprocal(d));
     }
@@ -200,7 +234,7 @@ template <typename Lanes> struct LanesOfDoubles {
     // remainder High - q*d + Low goes through a second step, which leaves less than d/2 + 1 and
     // so 0 just when d divides n.
     template <bool TwoSteps, typename Doubles>
-    [[SEARCH_KERNEL_TARGET]] static unsigned LanesDividing(const Dividend& n, Doubles d, Doubles r)
+    [[SEARCH_KERNEL_TARGET]] static auto LanesDividing(const Dividend& n, Doubles d, Doubles r)
     {
         const Doubles remainder = Lanes::Reduce(n.High, d, r);
         if constexpr (TwoSteps) {
@@ -243,7 +277,7 @@ template <typename Lanes> struct LanesCarryingReciprocals : LanesOfDoubles<Lanes
     }
 
     template <bool TwoSteps>
-    [[SEARCH_KERNEL_TARGET]] static unsigned DivisorLanes(const Dividend& n, const Vector& d)
+    [[SEARCH_KERNEL_TARGET]] static auto DivisorLanes(const Dividend& n, const Vector& d)
     {
         if constexpr (TwoSteps) {
             return Base::template LanesDividing<true>(n, d.Candidates,
