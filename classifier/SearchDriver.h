@@ -226,7 +226,8 @@ template <typename Lanes> struct LanesOfDoubles {
     }
 
     // Lanes supplies Reciprocal(d), near 1/d; Reduce(value, d, r), value - q*d for q the whole
-    // number nearest to value * r, in one rounding; and EqualLanes(a, b), a bit per lane.
+    // number nearest to value * r, in one rounding; and EqualLanes(a, b), the lanes where a equals
+    // b, in the form DivisorLanes gives.
     //
     // Each kernel bounds the error of its High * r so that High - q*d stays below 2^53, a whole
     // number the fused multiply-add gives exactly, and |n - q*d| stays below d from
