@@ -2,24 +2,36 @@
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
 
-# What no arm64 processor is here to time: llvm-mca's cycles per round of each arm64 search path's
-# inner loop (the one-step scan, where nearly every round of a long search runs), for the given
-# cores, and the Neon path's speed-up over the portable one.
+# The arm64 search paths' speed, simulated, since it is not measured on arm64 hardware: llvm-mca's
+# cycles per round of each path's inner loop (the one-step scan, where nearly every round of a
+# long search runs), for the given cores, and the Neon path's speed-up over the portable one.
 #
 #   bench/simulate-arm64.sh [-mcpu ...]          default: cortex-a72 cortex-a76 neoverse-n1 neoverse-v2
 #
-# It needs clang, llvm-mca and the arm64 C++ headers (Debian: clang llvm g++-aarch64-linux-gnu);
-# CLANG and LLVM_MCA name other versions. Each kernel file is compiled as the build compiles it,
-# by clang for --target=aarch64-linux-gnu -O3 -mcpu=CORE, with the driver's scan of one-step
-# blocks kept out of line; llvm-mca then runs that loop's body as it would run round after round.
+# What it compiles: each kernel file (classifier/PortableKernel.cpp, classifier/NeonKernel.cpp)
+# with one function added, the driver's scan of one-step blocks flattened into it; llvm-mca then
+# runs the body of that function's loop as it would run round after round. Each loop is built
+# twice:
+#   g++     the build that users get: Debian's cross compiler (aarch64-linux-gnu-g++) for generic
+#           armv8-a, with the flags CMake gives a Release build (-O3 -DNDEBUG, position-independent
+#           code) and cmake/Hardening.cmake's; llvm-mca times that one code on each core
+#   clang   clang for --target=aarch64-linux-gnu -O3 -mcpu=CORE, tuned for each core
+#
+# It needs clang, llvm-mca and the arm64 cross compiler (Debian: clang llvm g++-aarch64-linux-gnu);
+# CLANG, LLVM_MCA and GXX name other versions.
 set -euo pipefail
 
 clang=${CLANG:-clang++}
 mca=${LLVM_MCA:-llvm-mca}
+gxx=${GXX:-aarch64-linux-gnu-g++}
 cpus=("$@")
 [ ${#cpus[@]} -gt 0 ] || cpus=(cortex-a72 cortex-a76 neoverse-n1 neoverse-v2)
 paths=(Portable Neon)
 iterations=1000
+# CMake's Release flags for g++ and the hardening flags the arm64 build takes (cmake/Hardening.cmake;
+# _FORTIFY_SOURCE=3 where glibc has it), as build-arm64/compile_commands.json shows them.
+release_flags=(-fstack-protector-strong -fstack-clash-protection -mbranch-protection=standard
+    -D_FORTIFY_SOURCE=3 -O3 -DNDEBUG -fPIC -std=c++20)
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -42,13 +54,14 @@ extern "C" const int RoundsPerBlock = VectorsPerBlock * ${path}Lanes::Width / 2;
 EOF
 }
 
-# The largest loop of ScanOneStepBlocks: from a label to the last branch back to it.
+# The largest loop of ScanOneStepBlocks: from a label to the last branch back to it. Labels are
+# .LBB0_3 in clang's output and .L3 in g++'s.
 extract_loop() {
     awk '
         /^ScanOneStepBlocks:/ { inside = 1; next }
-        inside && /^\.Lfunc_end/ { inside = 0 }
+        inside && (/^\.Lfunc_end/ || /^[ \t]*\.size[ \t]+ScanOneStepBlocks,/) { inside = 0 }
         !inside { next }
-        /^\.LBB[0-9_]+:/ { label = substr($1, 1, length($1) - 1); start[label] = n; next }
+        /^\.L[A-Za-z0-9_]+:/ { label = substr($1, 1, length($1) - 1); start[label] = n; next }
         /^[ \t]*([.\/#]|$)/ { next }
         {
             line[n++] = $0
@@ -65,16 +78,27 @@ rounds_per_block() {
     awk '/^RoundsPerBlock:/ { getline; print $2; exit }' "$1"
 }
 
+# Assembly of a path's unit: "gxx" once for every core, or "clang" tuned for the core.
+compile() {
+    local compiler=$1 path=$2 cpu=$3 assembly=$4
+    if [ "$compiler" = gxx ]; then
+        "$gxx" "${release_flags[@]}" -I"$root/classifier" -S -o "$assembly" "$work/$path.cpp"
+    else
+        "$clang" --target=aarch64-linux-gnu -std=c++20 -O3 -mcpu="$cpu" -I"$root/classifier" \
+            -S -o "$assembly" "$work/$path.cpp"
+    fi
+}
+
 cycles_per_round() {
-    local path=$1 cpu=$2 assembly="$work/$1-$2.s"
-    "$clang" --target=aarch64-linux-gnu -std=c++20 -O3 -mcpu="$cpu" -I"$root/classifier" \
-        -S -o "$assembly" "$work/$path.cpp"
-    extract_loop "$assembly" >"$work/$path-$cpu.loop"
-    [ -s "$work/$path-$cpu.loop" ] || { echo "no loop found in $path's scan for $cpu" >&2; exit 1; }
+    local compiler=$1 path=$2 cpu=$3
+    local assembly="$work/$compiler-$path-$cpu.s" loop="$work/$compiler-$path-$cpu.loop"
+    compile "$compiler" "$path" "$cpu" "$assembly"
+    extract_loop "$assembly" >"$loop"
+    [ -s "$loop" ] || { echo "no loop found in $compiler's $path scan for $cpu" >&2; exit 1; }
     local rounds cycles
     rounds=$(rounds_per_block "$assembly")
-    cycles=$("$mca" -mtriple=aarch64-linux-gnu -mcpu="$cpu" -iterations=$iterations \
-        "$work/$path-$cpu.loop" | awk '/^Total Cycles:/ { print $3 }')
+    cycles=$("$mca" -mtriple=aarch64-linux-gnu -mcpu="$cpu" -iterations=$iterations "$loop" |
+        awk '/^Total Cycles:/ { print $3 }')
     awk -v c="$cycles" -v i=$iterations -v r="$rounds" 'BEGIN { printf "%.2f", c / i / r }'
 }
 
@@ -82,12 +106,17 @@ for path in "${paths[@]}"; do
     write_unit "$path"
 done
 
-echo "clang: $("$clang" --version | head -n 1)"
-echo "llvm-mca: $("$mca" --version | awk '/LLVM version/ { print $NF }')"
-printf '%-14s %18s %18s %8s\n' "-mcpu" "Portable cyc/round" "Neon cyc/round" "speed-up"
-for cpu in "${cpus[@]}"; do
-    portable=$(cycles_per_round Portable "$cpu")
-    neon=$(cycles_per_round Neon "$cpu")
-    printf '%-14s %18s %18s %7.1fx\n' "$cpu" "$portable" "$neon" \
-        "$(awk -v p="$portable" -v n="$neon" 'BEGIN { print p / n }')"
+echo "g++: $("$gxx" --version | head -n 1), ${release_flags[*]}"
+echo "clang: $("$clang" --version | head -n 1), --target=aarch64-linux-gnu -O3 -mcpu=CORE"
+echo "llvm-mca: $("$mca" --version | awk '/LLVM version/ { print $NF }'), $iterations iterations"
+echo "cycles per round (two candidates) of the one-step scan"
+printf '%-8s %-14s %18s %18s %8s\n' "compiler" "-mcpu" "Portable cyc/round" "Neon cyc/round" \
+    "speed-up"
+for compiler in gxx clang; do
+    for cpu in "${cpus[@]}"; do
+        portable=$(cycles_per_round "$compiler" Portable "$cpu")
+        neon=$(cycles_per_round "$compiler" Neon "$cpu")
+        printf '%-8s %-14s %18s %18s %7.1fx\n' "${compiler/gxx/g++}" "$cpu" "$portable" "$neon" \
+            "$(awk -v p="$portable" -v n="$neon" 'BEGIN { print p / n }')"
+    done
 done

@@ -10,8 +10,9 @@ namespace {
 
 // Four candidates, two rounds, a vector.
 struct Avx2Lanes : LanesOfDoubles<Avx2Lanes> {
+    using Doubles = __m256d;
+    using Vector = Doubles;
     static constexpr int Width = 4;
-    using Vector = __m256d;
 
     // value - q*d for q the whole number nearest to value * r, in one rounding.
     [[SEARCH_KERNEL_TARGET]] static Vector Reduce(Vector value, Vector d, Vector r)

@@ -10,8 +10,9 @@ namespace {
 
 // Eight candidates, four rounds, a vector.
 struct Avx512Lanes : LanesOfDoubles<Avx512Lanes> {
+    using Doubles = __m512d;
+    using Vector = Doubles;
     static constexpr int Width = 8;
-    using Vector = __m512d;
     static constexpr int RoundToNearest = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
     // The zero-masked forms with every lane selected: GCC 12's unmasked forms start from an
     // undefined vector and trip -Wmaybe-uninitialized.

@@ -23,43 +23,9 @@ namespace {
 // step: from 2^25 on it is within 1.0001 * (24/d)^2 + 2.0001 * 2^-53 of 1/d, and High * r within
 // 2^64 * (1.0001 * (24/d)^2 + 3.0002 * 2^-53) of High / d, at most 9.45e6 at 2^25 and less
 // beyond: |High - q*d| <= 9.45e6 + d/2 < 2^53, and |n - q*d| <= 9.46e6 + d/2, below d.
-struct NeonLanes {
+struct NeonLanes : LanesCarryingReciprocals<NeonLanes> {
+    using Doubles = float64x2_t;
     static constexpr int Width = 2;
-
-    struct Vector {
-        float64x2_t Candidates;
-        float64x2_t Reciprocals;
-    };
-
-    // n = High + Low: High keeps the bits from 2^11 up, at most 53 of them, so a double holds it
-    // exactly.
-    struct Dividend {
-        float64x2_t High;
-        float64x2_t Low;
-        float64x2_t NegatedLow;
-    };
-
-    static Dividend SplitDividend(std::uint64_t n)
-    {
-        constexpr std::uint64_t LowBits = (1 << 11) - 1;
-        const double low = ToDouble(n & LowBits);
-        return {vdupq_n_f64(static_cast<double>(n & ~LowBits)), vdupq_n_f64(low),
-                vdupq_n_f64(-low)};
-    }
-
-    static Vector Load(const std::array<std::uint64_t, Width>& candidates)
-    {
-        const float64x2_t d = {ToDouble(candidates[0]), ToDouble(candidates[1])};
-        return {d, Reciprocal(d)};
-    }
-
-    // Carried reciprocals are right from 2^25 on; below, DivisorLanes works its own out, and
-    // what is carried goes unused.
-    static Vector Advance(Vector candidates, std::uint64_t span)
-    {
-        const float64x2_t d = vaddq_f64(candidates.Candidates, vdupq_n_f64(ToDouble(span)));
-        return {d, NewtonStep(d, candidates.Reciprocals)};
-    }
 
     static float64x2_t NewtonStep(float64x2_t d, float64x2_t r)
     {
@@ -78,27 +44,24 @@ struct NeonLanes {
         return vfmsq_f64(value, q, d);
     }
 
-    static unsigned EqualLanes(float64x2_t a, float64x2_t b)
+    // Each lane all ones or zero, kept in the vector: a move out of it costs as much as several
+    // vector operations, so a block ORs its vectors together and takes one.
+    static uint64x2_t EqualLanes(float64x2_t a, float64x2_t b) { return vceqq_f64(a, b); }
+
+    static bool AnyLane(const uint64x2_t (&lanes)[VectorsPerBlock])
     {
-        // Each lane's all-ones or zero, narrowed to 32 bits: one move out of the vector.
-        const std::uint64_t halves =
-            vget_lane_u64(vreinterpret_u64_u32(vmovn_u64(vceqq_f64(a, b))), 0);
-        return static_cast<unsigned>(halves & 1) | static_cast<unsigned>(halves >> 62 & 2);
+        uint64x2_t any = lanes[0];
+        for (int v = 1; v < VectorsPerBlock; ++v) {
+            any = vorrq_u64(any, lanes[v]);
+        }
+        return vget_lane_u64(vreinterpret_u64_u32(vmovn_u64(any)), 0) != 0;
     }
 
-    // From OneStepFrom on d divides n just when High - q*d = -Low. Below, the small exact
-    // remainder High - q*d + Low goes through a second step, which leaves less than d/2 + 1 and
-    // so 0 just when d divides n.
-    template <bool TwoSteps> static unsigned DivisorLanes(const Dividend& n, const Vector& d)
+    static unsigned LaneBits(uint64x2_t lanes)
     {
-        if constexpr (TwoSteps) {
-            const float64x2_t r = Reciprocal(d.Candidates);
-            const float64x2_t remainder = Reduce(n.High, d.Candidates, r);
-            return EqualLanes(Reduce(vaddq_f64(remainder, n.Low), d.Candidates, r),
-                              vdupq_n_f64(0.0));
-        } else {
-            return EqualLanes(Reduce(n.High, d.Candidates, d.Reciprocals), n.NegatedLow);
-        }
+        // Narrowed to 32 bits a lane, lane 0's highest bit is bit 31 and lane 1's lowest bit 32.
+        const std::uint64_t halves = vget_lane_u64(vreinterpret_u64_u32(vmovn_u64(lanes)), 0);
+        return static_cast<unsigned>(halves >> 31 & 3);
     }
 };
 

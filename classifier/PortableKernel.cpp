@@ -20,7 +20,7 @@ struct PortableLanes {
 
     static Vector Load(const Vector& candidates) { return candidates; }
 
-    static Vector Advance(Vector candidates, std::uint64_t span)
+    template <bool TwoSteps> static Vector Advance(Vector candidates, std::uint64_t span)
     {
         for (std::uint64_t& candidate : candidates) {
             candidate += span;

@@ -6,17 +6,25 @@
 // instantiates FirstDivisor and Divides on its Lanes type:
 //
 //   Width                                 candidates per vector, a whole number of rounds
-//   Vector, Dividend                      a vector of candidates and the kernel's form of n
-//   SplitDividend(n)                      n in that form
-//   Load(candidates)                      a vector from a std::array of Width candidates
-//   Advance(vector, span)                 every lane plus span
-//   DivisorLanes<TwoSteps>(n, vector)     a bit per lane whose candidate divides n, lane 0 the
-//                                         lowest; exact for candidates from 5 to 2^32 + 7,
-//                                         below OneStepFrom<Lanes> with TwoSteps and from it on
-//                                         without
+//   Vector                                a vector of candidates, with whatever the kernel
+//                                         carries for them from block to block
+//   Dividend, SplitDividend(n)            the kernel's form of n, and n in that form
+//   Load(candidates)                      a vector from a std::array of Width candidates, its
+//                                         carried state worked out afresh
+//   Advance<TwoSteps>(vector, span)       every lane plus span, and what it carries brought
+//                                         along for the next block of the scan with TwoSteps
+//   DivisorLanes<TwoSteps>(n, vector)     the lanes whose candidate divides n: a bit per lane,
+//                                         lane 0 the lowest, or a form of the kernel's own that
+//                                         its AnyLane(a block's lanes) and LaneBits(lanes) read;
+//                                         exact for candidates from 5 to 2^32 + 7, below
+//                                         OneStepFrom<Lanes> with TwoSteps and from it on
+//                                         without, where the vector has come by Load and
+//                                         Advance<TwoSteps> alone
 //
 // A kernel that divides in doubles derives its Lanes from LanesOfDoubles, which supplies all but
-// Width and Vector from its Reciprocal, Reduce and EqualLanes.
+// Width and Vector from its Doubles, Reciprocal, Reduce and EqualLanes; one whose reciprocals
+// stay close enough to be carried from block to block derives it from LanesCarryingReciprocals,
+// which supplies Vector too and also asks for NewtonStep.
 //
 // Everything here sits in an unnamed namespace and is compiled with the including file's target:
 // each kernel file gets its own copy, so the linker cannot merge code built for AVX-512 into the
@@ -67,6 +75,36 @@ template <typename Lanes>
     return Lanes::Load(candidates);
 }
 
+// Whether any lane of a block's vectors divides n, and a vector's lanes as bits, whichever form
+// DivisorLanes gives them in.
+template <typename Lanes>
+[[SEARCH_KERNEL_TARGET]] bool AnyLane(const unsigned (&lanes)[VectorsPerBlock])
+{
+    unsigned any = 0;
+#pragma GCC unroll 8
+    for (unsigned bits : lanes) {
+        any |= bits;
+    }
+    return any != 0;
+}
+
+template <typename Lanes, typename LaneSet>
+[[SEARCH_KERNEL_TARGET]] bool AnyLane(const LaneSet (&lanes)[VectorsPerBlock])
+{
+    return Lanes::AnyLane(lanes);
+}
+
+template <typename Lanes> [[SEARCH_KERNEL_TARGET]] unsigned LaneBits(unsigned lanes)
+{
+    return lanes;
+}
+
+template <typename Lanes, typename LaneSet>
+[[SEARCH_KERNEL_TARGET]] unsigned LaneBits(const LaneSet& lanes)
+{
+    return Lanes::LaneBits(lanes);
+}
+
 // Tests whole blocks from blockFirst (the block's first candidate) while it is below
 // stopBefore; returns the first divisor met, or 0, leaving blockFirst at the next block.
 template <typename Lanes, bool TwoSteps>
@@ -78,25 +116,27 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
     for (int v = 0; v < VectorsPerBlock; ++v) {
         candidates[v] = CandidatesFrom<Lanes>(blockFirst + VectorSpan<Lanes> * v);
     }
+    static_assert(Lanes::Width * VectorsPerBlock <= 32, "a bit for each lane of a block");
     for (; blockFirst < stopBefore; blockFirst += BlockSpan<Lanes>) {
-        unsigned lanes[VectorsPerBlock];
-        unsigned any = 0;
+        using LaneSet = decltype(Lanes::template DivisorLanes<TwoSteps>(n, candidates[0]));
+        LaneSet lanes[VectorsPerBlock];
 #pragma GCC unroll 8
         for (int v = 0; v < VectorsPerBlock; ++v) {
             lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
-            any |= lanes[v];
         }
         // Met once a search at most: the scan goes on in a straight line.
-        if (any != 0) [[unlikely]] {
-            int v = 0;
-            while (lanes[v] == 0) {
-                ++v;
+        if (AnyLane<Lanes>(lanes)) [[unlikely]] {
+            // Lane l of vector v is the block's lane v * Width + l.
+            unsigned blockLanes = 0;
+#pragma GCC unroll 8
+            for (int v = 0; v < VectorsPerBlock; ++v) {
+                blockLanes |= LaneBits<Lanes>(lanes[v]) << (Lanes::Width * v);
             }
-            return blockFirst + VectorSpan<Lanes> * v + LaneDistance(std::countr_zero(lanes[v]));
+            return blockFirst + LaneDistance(std::countr_zero(blockLanes));
         }
 #pragma GCC unroll 8
         for (int v = 0; v < VectorsPerBlock; ++v) {
-            candidates[v] = Lanes::Advance(candidates[v], BlockSpan<Lanes>);
+            candidates[v] = Lanes::template Advance<TwoSteps>(candidates[v], BlockSpan<Lanes>);
         }
     }
     return 0;
@@ -123,21 +163,22 @@ template <typename Lanes> [[SEARCH_KERNEL_TARGET]] bool Divides(std::uint64_t n,
     std::array<std::uint64_t, Lanes::Width> candidates;
     candidates.fill(d);
     const typename Lanes::Vector divisor = Lanes::Load(candidates);
-    const unsigned lanes = d < OneStepFrom<Lanes>
-                               ? Lanes::template DivisorLanes<true>(dividend, divisor)
-                               : Lanes::template DivisorLanes<false>(dividend, divisor);
-    return lanes != 0;
+    const auto lanes = d < OneStepFrom<Lanes>
+                           ? Lanes::template DivisorLanes<true>(dividend, divisor)
+                           : Lanes::template DivisorLanes<false>(dividend, divisor);
+    return LaneBits<Lanes>(lanes) != 0;
 }
 
 // n = High + Low, for the kernels that divide in doubles. High keeps the bits from 2^11 up, at
 // most 53 of them, so a double holds it exactly.
 template <typename Lanes> struct HighAndLow {
-    typename Lanes::Vector High;
-    typename Lanes::Vector Low;
-    typename Lanes::Vector NegatedLow;
+    typename Lanes::Doubles High;
+    typename Lanes::Doubles Low;
+    typename Lanes::Doubles NegatedLow;
 };
 
-// What the kernels that divide in doubles share, for a Lanes type that derives from it.
+// What the kernels that divide in doubles share, for a Lanes type that derives from it and names
+// its vector of doubles Doubles.
 template <typename Lanes> struct LanesOfDoubles {
     using Dividend = HighAndLow<Lanes>;
 
@@ -166,35 +207,84 @@ template <typename Lanes> struct LanesOfDoubles {
     template <std::size_t Width>
     [[SEARCH_KERNEL_TARGET]] static auto FromDoubles(const std::array<double, Width>& values)
     {
-        typename Lanes::Vector vector;
+        typename Lanes::Doubles vector;
         static_assert(sizeof vector == sizeof values);
         std::memcpy(&vector, values.data(), sizeof vector);
         return vector;
     }
 
-    template <typename Vector>
-    [[SEARCH_KERNEL_TARGET]] static Vector Advance(Vector candidates, std::uint64_t span)
+    template <bool TwoSteps, typename Doubles>
+    [[SEARCH_KERNEL_TARGET]] static Doubles Advance(Doubles candidates, std::uint64_t span)
     {
         return candidates + Broadcast(ToDouble(span));
     }
 
+    template <bool TwoSteps, typename Doubles>
+    [[SEARCH_KERNEL_TARGET]] static auto DivisorLanes(const Dividend& n, Doubles d)
+    {
+        return LanesDividing<TwoSteps>(n, d, Lanes::Reciprocal(d));
+    }
+
     // Lanes supplies Reciprocal(d), near 1/d; Reduce(value, d, r), value - q*d for q the whole
-    // number nearest to value * r, in one rounding; and EqualLanes(a, b), a bit per lane.
+    // number nearest to value * r, in one rounding; and EqualLanes(a, b), the lanes where a equals
+    // b, in the form DivisorLanes gives.
     //
     // Each kernel bounds the error of its High * r so that High - q*d stays below 2^53, a whole
-    // number the fused multiply-add gives exactly, and |n - q*d| stays below d from 2^14 on:
-    // there d divides n just when High - q*d = -Low. Below 2^14 the small exact remainder
-    // High - q*d + Low goes through a second step, which leaves less than d/2 + 1 and so 0 just
-    // when d divides n.
-    template <bool TwoSteps, typename Vector>
-    [[SEARCH_KERNEL_TARGET]] static unsigned DivisorLanes(const Dividend& n, Vector d)
+    // number the fused multiply-add gives exactly, and |n - q*d| stays below d from
+    // OneStepFrom<Lanes> on: there d divides n just when High - q*d = -Low. Below, the small exact
+    // remainder High - q*d + Low goes through a second step, which leaves less than d/2 + 1 and
+    // so 0 just when d divides n.
+    template <bool TwoSteps, typename Doubles>
+    [[SEARCH_KERNEL_TARGET]] static auto LanesDividing(const Dividend& n, Doubles d, Doubles r)
     {
-        const Vector r = Lanes::Reciprocal(d);
-        const Vector remainder = Lanes::Reduce(n.High, d, r);
+        const Doubles remainder = Lanes::Reduce(n.High, d, r);
         if constexpr (TwoSteps) {
             return Lanes::EqualLanes(Lanes::Reduce(remainder + n.Low, d, r), Broadcast(0.0));
         } else {
             return Lanes::EqualLanes(remainder, n.NegatedLow);
+        }
+    }
+};
+
+// For a kernel whose reciprocal of a candidate is a close guess at the next one's in its lane: in
+// the one-step scan each lane's reciprocal is carried from block to block and refined by
+// Lanes::NewtonStep(d, r), a step towards 1/d from r, in place of a fresh Reciprocal. The
+// two-step scan works out fresh ones and leaves what is carried alone.
+template <typename Lanes> struct LanesCarryingReciprocals : LanesOfDoubles<Lanes> {
+    using Base = LanesOfDoubles<Lanes>;
+    using typename Base::Dividend;
+
+    struct Vector {
+        typename Lanes::Doubles Candidates;
+        typename Lanes::Doubles Reciprocals;
+    };
+
+    template <std::size_t Width>
+    [[SEARCH_KERNEL_TARGET]] static Vector Load(const std::array<std::uint64_t, Width>& candidates)
+    {
+        const auto d = Base::Load(candidates);
+        return {d, Lanes::Reciprocal(d)};
+    }
+
+    template <bool TwoSteps>
+    [[SEARCH_KERNEL_TARGET]] static Vector Advance(const Vector& vector, std::uint64_t span)
+    {
+        const auto d = Base::template Advance<TwoSteps>(vector.Candidates, span);
+        if constexpr (TwoSteps) {
+            return {d, vector.Reciprocals};
+        } else {
+            return {d, Lanes::NewtonStep(d, vector.Reciprocals)};
+        }
+    }
+
+    template <bool TwoSteps>
+    [[SEARCH_KERNEL_TARGET]] static auto DivisorLanes(const Dividend& n, const Vector& d)
+    {
+        if constexpr (TwoSteps) {
+            return Base::template LanesDividing<true>(n, d.Candidates,
+                                                      Lanes::Reciprocal(d.Candidates));
+        } else {
+            return Base::template LanesDividing<false>(n, d.Candidates, d.Reciprocals);
         }
     }
 };

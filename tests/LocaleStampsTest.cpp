@@ -36,17 +36,23 @@ std::string StampOf(const std::string& locale)
 struct NamedLocaleCase {
     std::string locale;
     std::string expectedStamp;
+    // What ReadTimeFormat reads there, for the locales whose every field is pinned down.
+    std::optional<TimeFormat> expectedFormat = std::nullopt;
 };
 
-class StampAt22h10m06s : public testing::TestWithParam<NamedLocaleCase> {};
+class NamedLocale : public testing::TestWithParam<NamedLocaleCase> {};
 
-TEST_P(StampAt22h10m06s, ReadsInTheNamedLocale)
+TEST_P(NamedLocale, GivesItsTimeFormatAndStampAt22h10m06s)
 {
-    EXPECT_EQ(StampOf(GetParam().locale), GetParam().expectedStamp) << GetParam().locale;
+    const NamedLocaleCase& c = GetParam();
+    if (c.expectedFormat) {
+        EXPECT_EQ(ReadTimeFormat(c.locale.c_str()), *c.expectedFormat) << c.locale;
+    }
+    EXPECT_EQ(StampOf(c.locale), c.expectedStamp) << c.locale;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Locales, StampAt22h10m06s,
+    Locales, NamedLocale,
     testing::Values(
         // Hours, minutes and seconds each with their own sign: %H時%M分%S秒 and the like.
         NamedLocaleCase{"ja_JP.UTF-8", "22:10:06"}, NamedLocaleCase{"ja_JP.eucjp", "22:10:06"},
@@ -55,21 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
         NamedLocaleCase{"zh_HK", "10:10:06 \u4e0b\u5348"},
         // %H시 %M분 %S초, in UTF-8 and in EUC-KR.
         NamedLocaleCase{"ko_KR.UTF-8", "22:10:06"}, NamedLocaleCase{"ko_KR.euckr", "22:10:06"},
-        // A separator of their own.
-        NamedLocaleCase{"en_US.UTF-8", "10:10:06 PM"}, NamedLocaleCase{"en_US", "10:10:06 PM"},
-        NamedLocaleCase{"it_IT.UTF-8", "22:10:06"}, NamedLocaleCase{"fi_FI.UTF-8", "22.10.06"},
-        NamedLocaleCase{"so_SO.UTF-8", "10:10:06 galabnimo"}));
+        // A separator of their own; no designators in it_IT and fi_FI, so the defaults stand.
+        NamedLocaleCase{"en_US.UTF-8", "10:10:06 PM",
+                        TimeFormat{.TwelveHourClock = true,
+                                   .LeadingZeroHour = true,
+                                   .MorningDesignator = "AM",
+                                   .AfternoonDesignator = "PM"}},
+        NamedLocaleCase{"en_US", "10:10:06 PM"},
+        NamedLocaleCase{"it_IT.UTF-8", "22:10:06",
+                        TimeFormat{.TwelveHourClock = false, .LeadingZeroHour = true}},
+        NamedLocaleCase{
+            "fi_FI.UTF-8", "22.10.06",
+            TimeFormat{.TwelveHourClock = false, .LeadingZeroHour = true, .Separator = "."}},
+        NamedLocaleCase{"so_SO.UTF-8", "10:10:06 galabnimo",
+                        TimeFormat{.TwelveHourClock = true,
+                                   .LeadingZeroHour = false,
+                                   .MorningDesignator = "subaxnimo",
+                                   .AfternoonDesignator = "galabnimo"}},
+        NamedLocaleCase{"C", "22:10:06",
+                        TimeFormat{.TwelveHourClock = false,
+                                   .LeadingZeroHour = true,
+                                   .MorningDesignator = "AM",
+                                   .AfternoonDesignator = "PM"}}));
 
 std::string CodesetOf(const std::string& localeName)
 {
-    const locale_t locale =
-        newlocale(LC_CTYPE_MASK, localeName.c_str(), static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) {
-        return "";
-    }
-    const std::string codeset = nl_langinfo_l(CODESET, locale);
-    freelocale(locale);
-    return codeset;
+    const LocaleHandle locale = OpenLocale(LC_CTYPE_MASK, localeName.c_str());
+    return locale == nullptr ? "" : nl_langinfo_l(CODESET, locale.get());
 }
 
 // The code points of UTF-8 text, or nothing where it is not UTF-8.

@@ -50,11 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LocaleString, DecodesFromTheCodesetOfTheLocale)
 {
-    const locale_t korean = newlocale(LC_TIME_MASK, "ko_KR.euckr", static_cast<locale_t>(nullptr));
-    ASSERT_NE(korean, static_cast<locale_t>(nullptr)) << "ko_KR.euckr is not installed";
-    EXPECT_EQ(nl_langinfo_l(AM_STR, korean), MorningInEucKr);
-    EXPECT_EQ(LocaleString(korean, AM_STR, _NL_TIME_CODESET), "\uc624\uc804");
-    freelocale(korean);
+    const LocaleHandle korean = OpenLocale(LC_TIME_MASK, "ko_KR.euckr");
+    ASSERT_NE(korean, nullptr) << "ko_KR.euckr is not installed";
+    EXPECT_EQ(nl_langinfo_l(AM_STR, korean.get()), MorningInEucKr);
+    EXPECT_EQ(LocaleString(korean.get(), AM_STR, _NL_TIME_CODESET), "\uc624\uc804");
 }
 
 } // namespace

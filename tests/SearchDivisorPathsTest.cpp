@@ -219,18 +219,49 @@ TEST_P(SearchDivisorPaths, SlowFindsTheSmallerPrimeOfProductsNear2To64)
     }
 }
 
-// A path may change how it works out its quotients partway (the Neon path carries each lane's
-// reciprocal from block to block from 2^25 on): a search near 2^64, where the quotients are
-// largest, run through that change to a factor past it, and not so far that the emulator balks.
-TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWithAFactorPast2To25)
+// n = p * q, q the largest prime with n < 2^64: the quotients are as large as they get for p, and
+// the search meets p first.
+struct LargeProduct {
+    u64 p;
+    u64 q;
+};
+
+// Where the search changes how it works out its quotients: from 2^14 on every path takes one
+// reduction step instead of two, and from 2^25 on the Neon path carries each lane's reciprocal
+// from block to block (its blocks are the 24 numbers from 5 + 24j on; the first one-step block
+// works its reciprocals out afresh, the next ones carry them). A carried reciprocal too far off
+// misses a divisor and never invents one, so p divides each n here. Those just past 2^k lie at
+// least two blocks past it, where a carry started at 2^k or lower would serve them: below about
+// 2^24.7 its error is too large. The search costs as much as p is large.
+const LargeProduct ShortcutProducts[] = {
+    // the last prime below 2^14, the first above, and one in AVX-512's third block past it
+    {16381, 1126106103028481},
+    {16411, 1124047533587807},
+    {16603, 1111048851033503},
+    // just past 2^21, 2^22, 2^23, 2^24 and 2^24.5
+    {2097211, 8795845565233},
+    {4194353, 4397995131469},
+    {8388673, 2199006216311},
+    {16777289, 1099506843661},
+    {23726653, 777469290427},
+    // Neon's first one-step block, and its third (the second holds no prime), in vectors 0 and 3
+    {33554467, 549755240387},
+    {33554473, 549755142103},
+    {33554501, 549754683367},
+    {33554519, 549754388479},
+    // well past the start
+    {50331653, 366503839487},
+};
+
+TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWhereTheSearchTakesAShortcut)
 {
-    const u64 first = PrimeAbove(u64{1} << 25);
-    for (u64 smaller : {first, PrimeAbove(first), PrimeAbove(u64{3} << 24)}) {
-        const u64 x = smaller * PrimeBelow(Largest / smaller + 1);
+    for (const LargeProduct& product : ShortcutProducts) {
+        ASSERT_LE(product.p, Largest / product.q);
+        const u64 x = product.p * product.q;
         ExtendedReal factor = 0;
         EXPECT_FALSE(SearchDivisorOnPath(GetParam(), static_cast<ExtendedReal>(x), factor))
             << "x = " << x;
-        EXPECT_EQ(factor, static_cast<ExtendedReal>(smaller)) << "x = " << x;
+        EXPECT_EQ(static_cast<u64>(factor), product.p) << "x = " << x;
     }
 }
 

@@ -75,28 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         // An escaped percent sign is text, not a conversion.
         PatternCase{{"%%H %-H:%M", "", "", ""}, Expected(TwentyFourHour, NoLeadingZero, ":")}));
 
-struct LocaleCase {
-    std::string localeName;
-    TimeFormat expected;
-};
-
-class ReadTimeFormatFrom : public testing::TestWithParam<LocaleCase> {};
-
-TEST_P(ReadTimeFormatFrom, TheNamedLocale)
-{
-    const LocaleCase& c = GetParam();
-    EXPECT_EQ(ReadTimeFormat(c.localeName.c_str()), c.expected) << c.localeName;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    InstalledLocales, ReadTimeFormatFrom,
-    testing::Values(LocaleCase{"it_IT.UTF-8", Expected(TwentyFourHour, LeadingZero, ":")},
-                    LocaleCase{"en_US.UTF-8", Expected(TwelveHour, LeadingZero, ":", "AM", "PM")},
-                    LocaleCase{"C", Expected(TwentyFourHour, LeadingZero, ":", "AM", "PM")},
-                    LocaleCase{"fi_FI.UTF-8", Expected(TwentyFourHour, LeadingZero, ".")},
-                    LocaleCase{"so_SO.UTF-8", Expected(TwelveHour, NoLeadingZero, ":", "subaxnimo",
-                                                       "galabnimo")}));
-
 TEST(ReadTimeFormat, FallsBackWhenTheLocaleIsMissing)
 {
     const TimeFormat fallback = Expected(TwelveHour, NoLeadingZero, ":");

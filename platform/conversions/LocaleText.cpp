@@ -67,3 +67,8 @@ std::optional<std::string> LocaleString(locale_t locale, nl_item item, nl_item c
 {
     return ConvertCodeset(nl_langinfo_l(item, locale), nl_langinfo_l(codesetItem, locale), "UTF-8");
 }
+
+LocaleHandle OpenLocale(int categoryMask, const char* name)
+{
+    return {newlocale(categoryMask, name, static_cast<locale_t>(nullptr)), freelocale};
+}

@@ -5,9 +5,17 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+// A locale of newlocale's, freed with the handle; null where the locale could not be loaded.
+using LocaleHandle = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
+
+// The named locale's data for the categories of categoryMask (LC_TIME_MASK, ...), the rest C's.
+LocaleHandle OpenLocale(int categoryMask, const char* name);
 
 // text converted with iconv from one codeset to another, by the names iconv and nl_langinfo use
 // ("EUC-KR", "UTF-8", "WCHAR_T"). Nothing when iconv has no such conversion or text does not

@@ -33,13 +33,12 @@ std::string FirstCharacter(const std::string& text)
 std::string ReadDecimalSeparator(const char* localeName)
 {
     const std::string fallback = RegionalSettings{}.DecimalSeparator;
-    const locale_t locale = newlocale(LC_NUMERIC_MASK, localeName, static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) {
+    const LocaleHandle locale = OpenLocale(LC_NUMERIC_MASK, localeName);
+    if (locale == nullptr) {
         return fallback;
     }
     const std::string separator =
-        FirstCharacter(LocaleString(locale, RADIXCHAR, _NL_NUMERIC_CODESET).value_or(""));
-    freelocale(locale);
+        FirstCharacter(LocaleString(locale.get(), RADIXCHAR, _NL_NUMERIC_CODESET).value_or(""));
     return separator.empty() ? fallback : separator;
 }
 

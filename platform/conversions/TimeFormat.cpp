@@ -8,10 +8,8 @@
 #include <cstring>
 #include <langinfo.h>
 #include <locale.h>
-#include <memory>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 #include <wctype.h>
 
@@ -142,13 +140,6 @@ bool HasLeadingZero(const PatternPiece& hour)
         return false;
     }
     return hour.Conversion == 'H' || hour.Conversion == 'I';
-}
-
-using LocaleHandle = std::unique_ptr<std::remove_pointer_t<locale_t>, decltype(&freelocale)>;
-
-LocaleHandle OpenLocale(int categoryMask, const char* name)
-{
-    return {newlocale(categoryMask, name, static_cast<locale_t>(nullptr)), freelocale};
 }
 
 // Whether every character of the UTF-8 text is punctuation or a space, by Unicode's classes as
