@@ -45,7 +45,7 @@ template <class Control> Ink InkWithRoom(const Control& control)
     roomy.setFont(control.font());
     roomy.setPalette(control.palette());
     roomy.setAutoFillBackground(control.autoFillBackground());
-    roomy.resize(control.size() + QSize(200, 100));
+    roomy.resize(control.size() + QSize(40, 20));
     if constexpr (std::is_same_v<Control, QLabel>) {
         roomy.setAlignment(control.alignment());
     }
