@@ -11,8 +11,15 @@ source scripts/packages.sh
 on_x86_64=false
 [[ $(uname -m) == x86_64 ]] && on_x86_64=true
 $on_x86_64 || arm64_packages=()
+# Unpacking packages keeps one processor busy at most: the plain build compiles on the other
+# while all that its tests and the later stages need installs.
+scripts/install-packages.sh "${compile_packages[@]}"
+install_log=$(mktemp)
 scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${e2e_packages[@]}" \
-    "${arm64_packages[@]}"
+    "${arm64_packages[@]}" >"$install_log" 2>&1 &
+installer=$!
+# Stopping apt-get halfway would leave dpkg to be repaired: a failed build waits for it instead.
+trap 'wait "$installer" 2>/dev/null || true' EXIT
 
 # The three builds are CMake presets (CMakePresets.json), so that one stage can be rerun by hand.
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
@@ -30,7 +37,16 @@ workflow() {
 # With no build type, as README.md tells users and packagers to configure: the suites prove the
 # optimised, hardened program they get.
 stage "plain build"
-workflow plain
+cmake --preset plain --fresh
+cmake --build --preset plain
+stage "the plain build's tests, once the rest is installed"
+installed=0
+wait "$installer" || installed=$?
+trap - EXIT
+cat "$install_log"
+rm -f "$install_log"
+[ "$installed" -eq 0 ] || exit 1
+ctest --preset plain
 tests/install/PackagerBuildTest.sh build
 
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
@@ -40,8 +56,13 @@ stage "clang with AddressSanitizer and UndefinedBehaviorSanitizer, the software 
 workflow sanitize
 
 if $on_x86_64; then
-    # On one processor, beside the arm64 stage, which leaves one idle much of the time.
-    stage "libFuzzer on ParseNumber for 60 seconds, in the background"
+    stage "arm64, cross-built"
+    cmake --preset arm64 --fresh
+    cmake --build --preset arm64
+
+    # On one processor, beside the tests under qemu, which leave one idle much of the time; the
+    # build before them takes both.
+    stage "libFuzzer on ParseNumber for 60 seconds in the background, and arm64's tests under qemu"
     mkdir -p build-sanitize/corpus
     # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.
     build-sanitize/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
@@ -49,9 +70,7 @@ if $on_x86_64; then
         >build-sanitize/fuzz.log 2>&1 &
     fuzzer=$!
     trap 'kill "$fuzzer" 2>/dev/null || true' EXIT
-
-    stage "arm64, cross-built and run under qemu"
-    workflow arm64
+    ctest --preset arm64
     tests/install/PackagerBuildTest.sh build-arm64
 
     stage "the fuzzer's result"

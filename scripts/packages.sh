@@ -9,6 +9,8 @@
 build_packages=(g++ cmake make pkgconf qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     libxcb1-dev libmpfr-dev fonts-liberation fonts-gfs-didot locales-all)
 test_packages=(libgtest-dev libbenchmark-dev
+    # what the test builds are generated for (CMakePresets.json)
+    ninja-build
     # the colour schemes a desktop may hand the window, which the window tests draw it under
     qt6ct
     # reuse reads which files are the project's through git, leaving build folders out
@@ -48,3 +50,9 @@ screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espea
 # run its tests
 arm64_packages=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 qt6-svg-dev:arm64
     qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64)
+# What configuring and compiling the test builds takes, from the lists above: test.sh installs it
+# first, and the rest while the plain build compiles. The packaging asks lintian at configure time
+# which tags it knows, and a suite lists its tests when it is built, some of them one per locale
+# installed.
+compile_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+    libmpfr-dev libgtest-dev libbenchmark-dev lintian locales-all)
