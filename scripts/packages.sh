@@ -32,8 +32,10 @@ test_packages=(libgtest-dev libbenchmark-dev
 # draw the window under Breeze and KDE's schemes; the end-to-end run under GNOME's and KDE's themes.
 test_packages+=(qt6-gtk-platformtheme)
 debian_release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
+desktop_styles=()
 if [ -z "$debian_release" ] || [ "${debian_release%%.*}" -ge 13 ]; then
-    test_packages+=(kde-style-breeze plasma-integration)
+    desktop_styles=(kde-style-breeze)
+    test_packages+=("${desktop_styles[@]}" plasma-integration)
 fi
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
 # accessibility tree a screen reader reads, and screenshots
@@ -53,6 +55,6 @@ arm64_packages=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 qt6-svg-
 # What configuring and compiling the test builds takes, from the lists above: test.sh installs it
 # first, and the rest while the plain build compiles. The packaging asks lintian at configure time
 # which tags it knows, and a suite lists its tests when it is built, some of them one per locale
-# installed.
+# installed, or one per widget style.
 compile_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
-    libmpfr-dev libgtest-dev libbenchmark-dev lintian locales-all)
+    libmpfr-dev libgtest-dev libbenchmark-dev lintian locales-all "${desktop_styles[@]}")
