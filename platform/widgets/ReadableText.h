@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-class QImage;
 class QPainter;
 class QRect;
 class QSize;

@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <optional>
+#include <vector>
 
 class QStyleOptionButton;
 

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <optional>
+#include <vector>
 
 // A single-line, bordered text box of unlimited length that selects its whole text when it
 // receives the focus other than by a mouse click. Its text keeps the design's colour where it
