@@ -27,8 +27,6 @@ bool InkFitsHeight(const QFont& font, const QString& text, int height)
     return lineTop + ink.top() >= 0 && lineTop + ink.bottom() <= height;
 }
 
-} // namespace
-
 double TextNeeds(const QFont& font, const QString& text)
 {
     const QFontMetricsF metrics(font);
@@ -54,15 +52,20 @@ int StretchToFit(QFont font, const QString& text, double room)
     return stretch;
 }
 
-QFont CondensedToFit(const QFont& design, QFont drawn, const QString& text, double room)
+// design with the stretch that fitting gave it as its own.
+QFont WithOwnStretch(QFont design, int stretch)
 {
-    drawn.setStretch(QFont::Unstretched);
-    const int stretch = StretchToFit(drawn, text, room);
-    QFont condensed = design;
     if (stretch != QFont::Unstretched) {
-        condensed.setStretch(stretch);
+        design.setStretch(stretch);
     }
-    return condensed;
+    return design;
+}
+
+} // namespace
+
+QFont CondensedToFit(const QFont& design, const QFont& drawn, const QString& text, double room)
+{
+    return WithOwnStretch(design, StretchToFit(drawn, text, room));
 }
 
 QFont CaptionFittingIn(const QFont& design, QFont drawn, const QString& text, const QRect& room)
@@ -81,12 +84,9 @@ QFont CaptionFittingIn(const QFont& design, QFont drawn, const QString& text, co
     if (width > room.width()) {
         stretch = StretchToFit(drawn, text, TextNeeds(drawn, text) * room.width() / width);
     }
-    QFont fitting = design;
+    QFont fitting = WithOwnStretch(design, stretch);
     if (size != designSize) {
         fitting.setPixelSize(size);
-    }
-    if (stretch != QFont::Unstretched) {
-        fitting.setStretch(stretch);
     }
     return fitting;
 }
