@@ -11,13 +11,21 @@ source scripts/packages.sh
 on_x86_64=false
 [[ $(uname -m) == x86_64 ]] && on_x86_64=true
 $on_x86_64 || arm64_packages=()
-# Unpacking packages keeps one processor busy at most: the plain build compiles on the other
-# while all that its tests and the later stages need installs.
+# Unpacking packages keeps one processor busy at most, so each batch after the first installs in
+# the background while a build compiles, in the order the stages need them. apt-get installs one
+# batch at a time.
 scripts/install-packages.sh "${compile_packages[@]}"
 install_log=$(mktemp)
-scripts/install-packages.sh "${build_packages[@]}" "${test_packages[@]}" "${e2e_packages[@]}" \
-    "${arm64_packages[@]}" >"$install_log" 2>&1 &
-installer=$!
+install_in_background() {
+    scripts/install-packages.sh "$@" >"$install_log" 2>&1 &
+    installer=$!
+}
+finish_install() {
+    local status=0
+    wait "$installer" || status=$?
+    cat "$install_log"
+    [ "$status" -eq 0 ] || exit 1
+}
 # Stopping apt-get halfway would leave dpkg to be repaired: a failed build waits for it instead.
 trap 'wait "$installer" 2>/dev/null || true' EXIT
 
@@ -29,39 +37,43 @@ stage() {
     echo "== $* (${SECONDS} s into the run)"
 }
 # Configures afresh, so that a tree configured before by hand, with another build type say, is
-# the preset's again; then builds and runs the suites.
-workflow() {
-    cmake --workflow --preset "$1" --fresh
+# the preset's again, and builds it.
+build() {
+    cmake --preset "$1" --fresh
+    cmake --build --preset "$1"
 }
 
 # With no build type, as README.md tells users and packagers to configure: the suites prove the
 # optimised, hardened program they get.
 stage "plain build"
-cmake --preset plain --fresh
-cmake --build --preset plain
-stage "the plain build's tests, once the rest is installed"
-installed=0
-wait "$installer" || installed=$?
-trap - EXIT
-cat "$install_log"
-rm -f "$install_log"
-[ "$installed" -eq 0 ] || exit 1
-ctest --preset plain
-tests/install/PackagerBuildTest.sh build
+install_in_background "${build_packages[@]}" "${sanitize_packages[@]}" "${arm64_packages[@]}"
+build plain
+finish_install
 
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
 # UndefinedBehaviorSanitizer is worth most; the plain build has proven the x87's. The fuzzer,
 # built where there is an x87 to hold the software conversion against, comes with this build.
 stage "clang with AddressSanitizer and UndefinedBehaviorSanitizer, the software ExtendedReal forced"
-workflow sanitize
+install_in_background "${test_packages[@]}" "${e2e_packages[@]}"
+build sanitize
+finish_install
+trap - EXIT
+rm -f "$install_log"
 
 if $on_x86_64; then
     stage "arm64, cross-built"
-    cmake --preset arm64 --fresh
-    cmake --build --preset arm64
+    build arm64
+fi
 
-    # On one processor, beside the tests under qemu, which leave one idle much of the time; the
-    # build before them takes both.
+stage "the plain build's tests"
+ctest --preset plain
+tests/install/PackagerBuildTest.sh build
+
+stage "the sanitized build's tests"
+ctest --preset sanitize
+
+if $on_x86_64; then
+    # On one processor, beside the tests under qemu, which leave one idle much of the time.
     stage "libFuzzer on ParseNumber for 60 seconds in the background, and arm64's tests under qemu"
     mkdir -p build-sanitize/corpus
     # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.

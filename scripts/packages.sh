@@ -24,18 +24,14 @@ test_packages=(libgtest-dev libbenchmark-dev
     devscripts
     # glyphs for every script the locales write their times in, so that the window tests
     # measure real text
-    fonts-noto-core
-    # the fuzzer: libFuzzer ships with clang's runtime
-    clang libclang-rt-dev)
+    fonts-noto-core)
 # The desktops' own looks for Qt 6: GNOME's platform theme, and from Debian 13 on KDE's Breeze
 # style and its platform theme with the colour schemes Plasma hands programs. The window tests
 # draw the window under Breeze and KDE's schemes; the end-to-end run under GNOME's and KDE's themes.
 test_packages+=(qt6-gtk-platformtheme)
 debian_release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
-desktop_styles=()
 if [ -z "$debian_release" ] || [ "${debian_release%%.*}" -ge 13 ]; then
-    desktop_styles=(kde-style-breeze)
-    test_packages+=("${desktop_styles[@]}" plasma-integration)
+    test_packages+=(kde-style-breeze plasma-integration)
 fi
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
 # accessibility tree a screen reader reads, and screenshots
@@ -48,13 +44,14 @@ e2e_packages=(xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-daemon at-s
 # Hearing the program through a screen reader (tests/e2e/orca/hear.sh): Orca, and the speech
 # server and synthesizer it speaks through, which need no sound card
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+# The sanitized build, and the fuzzer: libFuzzer ships with clang's runtime
+sanitize_packages=(clang libclang-rt-dev)
 # The arm64 build: Debian's cross compiler, the arm64 libraries beside the host's, and qemu to
 # run its tests
 arm64_packages=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 qt6-svg-dev:arm64
     qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64)
-# What configuring and compiling the test builds takes, from the lists above: test.sh installs it
-# first, and the rest while the plain build compiles. The packaging asks lintian at configure time
-# which tags it knows, and a suite lists its tests when it is built, some of them one per locale
-# installed, or one per widget style.
+# What configuring and compiling the plain build takes, from the lists above: test.sh installs it
+# first, and the rest while it compiles. The packaging asks lintian at configure time which tags it
+# knows.
 compile_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
-    libmpfr-dev libgtest-dev libbenchmark-dev lintian locales-all "${desktop_styles[@]}")
+    libmpfr-dev libgtest-dev libbenchmark-dev lintian)
