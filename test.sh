@@ -20,11 +20,13 @@ install_in_background() {
     scripts/install-packages.sh "$@" >"$install_log" 2>&1 &
     installer=$!
 }
+# Says how long the stages waited for a batch, which is time that the order of batches can win.
 finish_install() {
-    local status=0
+    local status=0 since=$SECONDS
     wait "$installer" || status=$?
     cat "$install_log"
     [ "$status" -eq 0 ] || exit 1
+    echo "(the packages were ready $((SECONDS - since)) s after the build)"
 }
 # Stopping apt-get halfway would leave dpkg to be repaired: a failed build waits for it instead.
 trap 'wait "$installer" 2>/dev/null || true' EXIT

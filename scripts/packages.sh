@@ -51,7 +51,6 @@ sanitize_packages=(clang libclang-rt-dev)
 arm64_packages=(crossbuild-essential-arm64 qemu-user qt6-base-dev:arm64 qt6-svg-dev:arm64
     qt6-qpa-plugins:arm64 libgl-dev:arm64 libxcb1-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64)
 # What configuring and compiling the plain build takes, from the lists above: test.sh installs it
-# first, and the rest while it compiles. The packaging asks lintian at configure time which tags it
-# knows.
+# first, and the rest while it compiles.
 compile_packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
-    libmpfr-dev libgtest-dev libbenchmark-dev lintian)
+    libmpfr-dev libgtest-dev libbenchmark-dev)
