@@ -56,16 +56,18 @@ finish_install
 # UndefinedBehaviorSanitizer is worth most; the plain build has proven the x87's. The fuzzer,
 # built where there is an x87 to hold the software conversion against, comes with this build.
 stage "clang with AddressSanitizer and UndefinedBehaviorSanitizer, the software ExtendedReal forced"
-install_in_background "${test_packages[@]}" "${e2e_packages[@]}"
+install_in_background "${test_packages[@]}"
 build sanitize
 finish_install
-trap - EXIT
-rm -f "$install_log"
 
+install_in_background "${e2e_packages[@]}"
 if $on_x86_64; then
     stage "arm64, cross-built"
     build arm64
 fi
+finish_install
+trap - EXIT
+rm -f "$install_log"
 
 stage "the plain build's tests"
 ctest --preset plain
