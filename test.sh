@@ -29,7 +29,7 @@ finish_install() {
     echo "(the packages were ready $((SECONDS - since)) s after the build)"
 }
 # Stopping apt-get halfway would leave dpkg to be repaired: a failed build waits for it instead.
-trap 'wait "$installer" 2>/dev/null || true' EXIT
+trap 'wait "$installer" 2>/dev/null || true; rm -f "$install_log"' EXIT
 
 # The three builds are CMake presets (CMakePresets.json), so that one stage can be rerun by hand.
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
@@ -60,7 +60,7 @@ install_in_background "${test_packages[@]}"
 build sanitize
 finish_install
 
-install_in_background "${e2e_packages[@]}"
+install_in_background "${desktop_packages[@]}" "${e2e_packages[@]}"
 if $on_x86_64; then
     stage "arm64, cross-built"
     build arm64
@@ -73,12 +73,9 @@ stage "the plain build's tests"
 ctest --preset plain
 tests/install/PackagerBuildTest.sh build
 
-stage "the sanitized build's tests"
-ctest --preset sanitize
-
+# The fuzzer runs for a set time, on one processor beside the sanitized tests and those under qemu.
 if $on_x86_64; then
-    # On one processor, beside the tests under qemu, which leave one idle much of the time.
-    stage "libFuzzer on ParseNumber for 60 seconds in the background, and arm64's tests under qemu"
+    stage "libFuzzer on ParseNumber for 60 seconds in the background"
     mkdir -p build-sanitize/corpus
     # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.
     build-sanitize/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
@@ -86,6 +83,13 @@ if $on_x86_64; then
         >build-sanitize/fuzz.log 2>&1 &
     fuzzer=$!
     trap 'kill "$fuzzer" 2>/dev/null || true' EXIT
+fi
+
+stage "the sanitized build's tests"
+ctest --preset sanitize
+
+if $on_x86_64; then
+    stage "arm64's tests under qemu"
     ctest --preset arm64
     tests/install/PackagerBuildTest.sh build-arm64
 

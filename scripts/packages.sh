@@ -28,10 +28,10 @@ test_packages=(libgtest-dev libbenchmark-dev
 # The desktops' own looks for Qt 6: GNOME's platform theme, and from Debian 13 on KDE's Breeze
 # style and its platform theme with the colour schemes Plasma hands programs. The window tests
 # draw the window under Breeze and KDE's schemes; the end-to-end run under GNOME's and KDE's themes.
-test_packages+=(qt6-gtk-platformtheme)
+desktop_packages=(qt6-gtk-platformtheme)
 debian_release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
 if [ -z "$debian_release" ] || [ "${debian_release%%.*}" -ge 13 ]; then
-    test_packages+=(kde-style-breeze plasma-integration)
+    desktop_packages+=(kde-style-breeze plasma-integration)
 fi
 # the end-to-end test: a real X server and window manager, key presses and clicks, the
 # accessibility tree a screen reader reads, and screenshots
