@@ -1,12 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages named on the command line that are not installed yet. A name such
-# as qt6-base-dev:arm64 asks for another architecture's package, which dpkg is first told to
-# accept; a name without one asks for the native architecture's.
+# Installs what is missing of the Debian packages named, in batches, one apt-get at a time:
+#
+#   install-packages.sh [--check] [--status-dir DIR] ITEM... [--then ITEM...]...
+#
+# An ITEM is a package name, such as qt6-base-dev:arm64, which asks for another architecture's
+# package (dpkg is first told to accept it; a name without one asks for the native
+# architecture's), or build-deps, the package's Build-Depends as `apt-get build-dep` reads them
+# from debian/control, or build-deps:ARCH, those of a cross build for ARCH, tests left out.
+# With --check it installs nothing and succeeds only if nothing is missing; without, it must run
+# as root.
+# With --status-dir, batch N's output goes to DIR/batch-N.log and its exit status, once it ends,
+# to DIR/batch-N.status, so that another process can wait for a batch; a failed batch stops the
+# rest.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 native=$(dpkg --print-architecture)
+export DEBIAN_FRONTEND=noninteractive
+
+check_only=false
+status_dir=
+batches=("")
+while [ $# -gt 0 ]; do
+    case $1 in
+    --check) check_only=true ;;
+    --status-dir) status_dir=$2; shift ;;
+    --then) batches+=("") ;;
+    *) batches[-1]+="$1 " ;;
+    esac
+    shift
+done
 
 # dpkg-query lists one line per architecture a package is installed for; a package for every
 # architecture calls itself "all".
@@ -18,22 +43,93 @@ is_installed() {
     grep -qxE "($architecture|all) install ok installed" <<<"$listed"
 }
 
-missing=()
-for package in "$@"; do
-    is_installed "$package" || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The apt-get arguments that install one item.
+apt_arguments() {
+    case $1 in
+    build-deps) echo build-dep ./ ;;
+    build-deps:*) echo build-dep --host-architecture "${1#*:}" --build-profiles cross,nocheck ./ ;;
+    *) echo install "$1" ;;
+    esac
+}
 
-echo "Installing: ${missing[*]}"
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-for package in "${missing[@]}"; do
-    architecture=${package#*:}
-    if [[ $package == *:* ]] && [[ $architecture != "$native" ]] &&
+# What apt-get would do for an item, or nothing where it cannot tell yet (no package lists).
+simulate() {
+    # shellcheck disable=SC2046
+    apt-get --simulate $(apt_arguments "$1") 2>/dev/null | grep '^Inst ' || true
+}
+
+# The items of a batch that are not installed yet.
+missing() {
+    local item
+    for item in $1; do
+        case $item in
+        build-deps*)
+            # apt-get needs its lists to tell; without them the item counts as missing.
+            if ! apt-get --simulate $(apt_arguments "$item") >/dev/null 2>&1 ||
+                [ -n "$(simulate "$item")" ]; then
+                echo "$item"
+            fi
+            ;;
+        *) is_installed "$item" || echo "$item" ;;
+        esac
+    done
+}
+
+install_batch() {
+    local items item
+    mapfile -t items < <(missing "$1")
+    [ ${#items[@]} -eq 0 ] && return 0
+    echo "Installing: ${items[*]}"
+    local packages=()
+    for item in "${items[@]}"; do
+        case $item in
+        # shellcheck disable=SC2046
+        build-deps*) apt-get $(apt_arguments "$item") -y -qq --no-install-recommends >/dev/null ;;
+        *) packages+=("$item") ;;
+        esac
+    done
+    if [ ${#packages[@]} -gt 0 ]; then
+        apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
+    fi
+}
+
+if $check_only; then
+    [ -z "$(missing "${batches[*]}")" ]
+    exit
+fi
+mapfile -t all_missing < <(missing "${batches[*]}")
+# The lists are read once, before the first batch, so that every batch installs from the same
+# archive: first dpkg is told of every other architecture asked for.
+for item in ${all_missing[@]+"${all_missing[@]}"}; do
+    architecture=${item#*:}
+    if [[ $item == *:* ]] && [[ $architecture != "$native" ]] &&
         ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
-        "${as_root[@]}" dpkg --add-architecture "$architecture"
+        dpkg --add-architecture "$architecture"
     fi
 done
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+[ ${#all_missing[@]} -eq 0 ] || apt-get update -qq
+
+# A later batch installs while a build compiles against what the earlier ones installed, so it
+# must not upgrade any of that: a library and its other architecture's twin, say, which must be
+# of one version. Where a later batch would upgrade an installed package, it joins the first.
+for ((n = 1; n < ${#batches[@]} && ${#all_missing[@]} > 0; n++)); do
+    for item in ${batches[n]}; do
+        if simulate "$item" | grep -q '^Inst [^ ]* \['; then
+            echo "${batches[n]}would upgrade installed packages: installing it first"
+            batches[0]+="${batches[n]}"
+            batches[n]=""
+            break
+        fi
+    done
+done
+
+for ((n = 0; n < ${#batches[@]}; n++)); do
+    if [ -z "$status_dir" ]; then
+        install_batch "${batches[n]}"
+        continue
+    fi
+    status=0
+    install_batch "${batches[n]}" >"$status_dir/batch-$((n + 1)).log" 2>&1 || status=$?
+    echo "$status" >"$status_dir/batch-$((n + 1)).status"
+    [ "$status" -eq 0 ] || exit "$status"
+done

@@ -39,8 +39,15 @@ case $1 in
 *) echo "dpkg $*" >>"$(dirname "$0")/asked" ;;
 esac
 STUB
+# apt-get records what it is asked to install, one line per call; simulating an install, it
+# shows as an upgrade each package named in $stubs/upgrades.
 cat >"$stubs/apt-get" <<'STUB'
 #!/usr/bin/env bash
+if [ "$1" = --simulate ]; then
+    [ "$2" = install ] && grep -qx "$3" "$(dirname "$0")/upgrades" 2>/dev/null &&
+        echo "Inst $3 [1.0] (2.0 Debian:13 [amd64])"
+    exit 0
+fi
 [ "$1" = install ] || exit 0
 shift
 packages=()
@@ -49,14 +56,15 @@ for argument in "$@"; do
 done
 echo "${packages[*]}" >>"$(dirname "$0")/asked"
 STUB
-printf '#!/bin/sh\nexec "$@"\n' >"$stubs/sudo"
 chmod +x "$stubs"/*
 
 failures=0
-# Each case: what is installed; the names asked for; what apt-get must be asked to install.
+# Each case: what is installed; the names asked for; what apt-get must be asked to install, a
+# line per call; and the packages whose install would upgrade an installed one.
 check() {
-    local installed=$1 asked_for=$2 expected=$3
+    local installed=$1 asked_for=$2 expected=$3 upgrades=${4:-}
     printf '%b' "$installed" >"$stubs/installed"
+    printf '%s\n' $upgrades >"$stubs/upgrades"
     rm -f "$stubs/asked"
     # shellcheck disable=SC2086
     PATH="$stubs:$PATH" bash "$script" $asked_for >/dev/null
@@ -82,4 +90,8 @@ check "fonts-liberation all $ok\n" "fonts-liberation" ""
 check "git amd64 deinstall_ok_config-files\n" "git" "git"
 check "git amd64 install_ok_unpacked\n" "git" "git"
 check "" "git cmake:amd64" "git cmake:amd64"
+# Batches install in order; one that would upgrade an installed package, which a build running
+# beside it may compile against, goes first, before anything is built.
+check "" "git --then cmake --then ninja-build" $'git\ncmake\nninja-build'
+check "" "git --then cmake --then ninja-build" $'git ninja-build\ncmake' "ninja-build"
 [ "$failures" -eq 0 ]

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
-# What the install tests share; sourced, not run.
+# What the install and package tests share; sourced, not run.
 # shellcheck shell=bash
 
 fail() {
@@ -8,34 +8,38 @@ fail() {
     exit 1
 }
 
-# Builds the Debian package into a new, empty folder and sets deb to its path.
-build_package() {
-    local cpack=$1 build_dir=$2 scratch=$3
-    rm -rf "$scratch"
-    mkdir -p "$scratch"
-    "$cpack" --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
-        fail "cpack: $(cat "$scratch/cpack.log")"
-    local debs=("$scratch"/quandrel_*.deb)
-    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-        fail "cpack made no single package: ${debs[*]}"
+# Runs hardening-check on a program for the Debian architecture given. The linker marks a program
+# for control-flow protection (the x86's CET, arm64's BTI and PAC) only when every object in it is
+# marked, the C library's start files included, which the compiler named finds. Where they are,
+# the program must be too. Debian 12's are not, nor are Debian 13's on x86-64, so no program there
+# can carry the mark, and hardening-check is told not to ask for it.
+check_hardening() {
+    local program=$1 architecture=$2 compiler=$3
+    features() {
+        readelf -n "$1" | sed -n 's/^ *Properties: *\(.*feature:.*\)$/\1/p'
+    }
+    local start_files_features own other
+    start_files_features=$(features "$("$compiler" -print-file-name=Scrt1.o)")
+    case $architecture in
+    arm64) own=branchprotection other=cfprotection ;;
+    *) own=cfprotection other=branchprotection ;;
+    esac
+    # Older hardening-check knows only the x86's mark.
+    local usage options=()
+    usage=$(hardening-check --help 2>&1 || true)
+    knows() {
+        grep -qe "--no$1" <<<"$usage"
+    }
+    ! knows "$other" || options+=("--no$other")
+    if [ -n "$start_files_features" ]; then
+        [ "$(features "$program")" = "$start_files_features" ] ||
+            fail "$program is not marked '$start_files_features' as the start files are"
+    else
+        echo "The C library's start files carry no control-flow protection mark: neither can the program."
+        ! knows "$own" || options+=("--no$own")
     fi
-    deb=${debs[0]}
-}
-
-# Sets deb to the package the debian_package fixture built into the build's debian-package/, and
-# empties the scratch folder a test works in.
-packaged() {
-    local build_dir=$1 scratch=$2
-    local debs=("$build_dir"/debian-package/quandrel_*.deb)
-    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no package in $build_dir/debian-package"
-    deb=${debs[0]}
-    rm -rf "$scratch"
-    mkdir -p "$scratch"
-}
-
-# Installs the build into a new, empty prefix.
-install_build() {
-    local cmake=$1 build_dir=$2 prefix=$3
-    rm -rf "$prefix"
-    "$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
+    local report
+    report=$(hardening-check "${options[@]}" "$program" 2>&1) || fail "hardening-check:
+$report"
+    echo "$report"
 }

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../../.."
 source scripts/packages.sh
 # Of the end-to-end test's packages, those of its X desktop and accessibility bus.
-scripts/install-packages.sh "${build_packages[@]}" "${screen_reader_packages[@]}" xvfb openbox \
+scripts/install-packages.sh build-deps "${screen_reader_packages[@]}" xvfb openbox \
     xdotool x11-utils dbus-daemon at-spi2-core python3 python3-pyatspi
 
 program=${QUANDREL_PROGRAM:-}
