@@ -25,7 +25,7 @@ stage() {
 batches=(build-deps "${test_build_packages[@]}"
     --then "${sanitize_packages[@]}" "${package_test_packages[@]}"
     --then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
-$on_x86_64 && batches+=(--then build-deps:arm64 "${arm64_test_packages[@]}")
+$on_x86_64 && batches+=(--then build-deps:arm64 "${arm64_packages[@]}")
 steps=$(mktemp -d)
 if [ "$(id -u)" -eq 0 ]; then
     scripts/root-steps.sh "$steps" "${batches[@]}" </dev/null >/dev/null 2>&1 &
@@ -76,15 +76,14 @@ build() {
     cmake --preset "$1" --fresh
     cmake --build --preset "$1"
 }
-# Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, without the
-# build folders, with the dpkg-buildpackage options given; its tests run in the plain build.
-# Leaves the path of its .changes in changes.
+# Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with the
+# dpkg-buildpackage options given; its tests run in the plain build. Leaves the path of its
+# .changes in changes.
 package() {
     local folder=$1
     shift
     rm -rf "$folder"
-    mkdir -p "$folder/quandrel"
-    tar --exclude-vcs --exclude='./build*' --exclude='./obj-*' -cf - . | tar -C "$folder/quandrel" -xf -
+    scripts/copy-source-tree.sh "$folder/quandrel"
     if ! (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
         DEB_CXXFLAGS_APPEND=-Werror dpkg-buildpackage --no-sign "$@") >"$folder/build.log" 2>&1; then
         tail -n 60 "$folder/build.log"

@@ -14,9 +14,10 @@ test_build_packages=(ninja-build libbenchmark-dev git reuse)
 package_test_packages=(lintian devscripts autopkgtest)
 # The sanitized build, and the fuzzer: libFuzzer ships with clang's runtime.
 sanitize_packages=(clang libclang-rt-dev)
-# The arm64 build's tests, beyond the cross build's Build-Depends: GoogleTest for arm64, and qemu
-# to run them.
-arm64_test_packages=(libgtest-dev:arm64 qemu-user)
+# What building for arm64 takes beyond the package's Build-Depends, as build-essential does for a
+# native build: Debian's cross compiler; and for the arm64 build's tests, GoogleTest for arm64
+# and qemu to run them.
+arm64_packages=(crossbuild-essential-arm64 libgtest-dev:arm64 qemu-user)
 # The autopkgtests' Depends, all of them plain package names, but the package itself.
 mapfile -t autopkgtest_packages < <(
     sed -n '/^Depends:/,/^[A-Z]/ { s/^Depends://; /^#/d; /^[A-Z]/d; p }' \
