@@ -3,7 +3,10 @@
 
 #include "CommandLine.h"
 
+#include "QtOwnOptions.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -18,27 +21,67 @@ void Print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-} // namespace
-
-std::optional<int> AnswerCommandLine(const QStringList& arguments)
+void DescribeProgram(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tells whether a whole number is prime, in a window in Italian."));
+    // Qt's own options are words after one dash (-style, -platform), as in X11 programs: read
+    // so, -style is one option rather than five letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+}
+
+QString HelpWithQtOptions()
+{
+    QCommandLineParser parser;
+    DescribeProgram(parser);
+    parser.addOptions(QtOwnOptions());
+    return parser.helpText();
+}
+
+QString Refusal(const QString& program, const QString& reason)
+{
+    return program + QStringLiteral(": ") + reason + QStringLiteral("\nTry '") + program +
+           QStringLiteral(" --help'.\n");
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtOptions)
+{
+    QCommandLineParser parser;
+    DescribeProgram(parser);
+    if (qtOptions == QtOptions::StillIn) {
+        for (QCommandLineOption option : QtOwnOptions()) {
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    }
     const QString program = QFileInfo(arguments.value(0)).fileName();
     if (!parser.parse(arguments)) {
-        Print(stderr, program + QStringLiteral(": ") + parser.errorText() + QStringLiteral("\n") +
-                          QStringLiteral("Try '") + program + QStringLiteral(" --help'.\n"));
+        Print(stderr, Refusal(program, parser.errorText()));
         return UsageError;
     }
-    // Qt answers --help, --help-all and --version itself, and ends the program with 0.
-    parser.process(arguments);
+    // Answered in the order QCommandLineParser::process() answers them, without the exit() it
+    // ends with, so that the application is destroyed as usual.
+    if (parser.isSet(QStringLiteral("version"))) {
+        Print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                          QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        Print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        Print(stdout, HelpWithQtOptions());
+        return 0;
+    }
     if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, program + QStringLiteral(": takes no operands, and was given '") +
-                          parser.positionalArguments().constFirst() + QStringLiteral("'\n") +
-                          QStringLiteral("Try '") + program + QStringLiteral(" --help'.\n"));
+        Print(stderr,
+              Refusal(program, QStringLiteral("takes no operands, and was given '") +
+                                   parser.positionalArguments().constFirst() + QLatin1Char('\'')));
         return UsageError;
     }
     return std::nullopt;

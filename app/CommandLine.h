@@ -6,8 +6,11 @@
 #include <QStringList>
 #include <optional>
 
-// Reads the program's command line, less the options Qt takes for itself as the application
-// starts: --help and --version are answered on standard output and end the program, and anything
-// else is named on standard error. Gives the exit status to end with, or nothing when the window
-// should open.
-std::optional<int> AnswerCommandLine(const QStringList& arguments);
+// Whether Qt's own options (-platform, -style, ...) are still among the arguments: a GUI
+// application takes them out as it starts, and none starts where there is no display.
+enum class QtOptions { TakenOut, StillIn };
+
+// Reads the program's command line: --help, --help-all and --version are answered on standard
+// output, and anything else the program does not take is named on standard error. Gives the exit
+// status to end with, or nothing when the program should go on.
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtOptions);

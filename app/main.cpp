@@ -17,11 +17,13 @@
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(QUANDREL_VERSION));
-    if (const auto missing = MissingGraphicalDisplay()) {
-        // --help and --version answer with no display too.
+    if (const auto missing = MissingGraphicalDisplay(argc, argv)) {
+        // --help and --version answer with no display too. No GUI application starts to take
+        // Qt's own options out of the arguments, so the parser reads them.
         {
             const QCoreApplication commandLine(argc, argv);
-            if (const std::optional<int> status = AnswerCommandLine(commandLine.arguments())) {
+            if (const std::optional<int> status =
+                    AnswerCommandLine(commandLine.arguments(), QtOptions::StillIn)) {
                 return *status;
             }
         }
@@ -31,7 +33,8 @@ int main(int argc, char** argv)
     }
     TApplication application(argc, argv);
     // Qt's application has taken its own options (-platform, -style, ...) out of the arguments.
-    if (const std::optional<int> status = AnswerCommandLine(QCoreApplication::arguments())) {
+    if (const std::optional<int> status =
+            AnswerCommandLine(QCoreApplication::arguments(), QtOptions::TakenOut)) {
         return *status;
     }
     application.SetIcon(QPixmap(MainIcon));

@@ -6,6 +6,7 @@ mouse, and screenshots. Works on the display that DISPLAY names."""
 
 import re
 import subprocess
+from collections import Counter
 from typing import NamedTuple
 
 
@@ -133,24 +134,65 @@ def contrast_ratio(first, second):
     return (lighter + 0.05) / (darker + 0.05)
 
 
+def _pixels(path, area):
+    """The pixels of area in a saved screen: rows of (red, green, blue), each from 0 to 255."""
+    ppm = subprocess.run(["convert", str(path), "-crop",
+                          f"{area.width}x{area.height}+{area.x}+{area.y}", "+repage",
+                          "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+    width, height = int(header[1]), int(header[2])
+    data = ppm[header.end():]
+    row_bytes = width * 3
+    return [[tuple(data[start:start + 3]) for start in range(row, row + row_bytes, 3)]
+            for row in range(0, height * row_bytes, row_bytes)]
+
+
+# Colours within this contrast of each other are shades of one surface, such as a button's
+# gradient: no text that close to its background could be read.
+_SHADES = 1.5
+
+
 def text_contrast(path, area):
-    """How a text reads in area of a saved screen: its background is the commonest colour there,
-    and its colour, of those that cover at least a 150th of the area (the cores of the glyphs,
-    not their antialiased edges, in a box as wide as a short number's), the one that stands out most. Returns the ratio, the text's and
-    the background's colour."""
-    histogram = _run("convert", str(path), "-crop",
-                     f"{area.width}x{area.height}+{area.x}+{area.y}", "+repage",
-                     "-format", "%c", "histogram:info:-")
-    counts = []
-    for line in histogram.splitlines():
-        count, _, rest = line.strip().partition(":")
-        channels = rest.strip().lstrip("(").split(")")[0].split(",")
-        counts.append((int(count), tuple(int(float(channel)) for channel in channels[:3])))
-    counts.sort(reverse=True)
-    background = counts[0][1]
-    least = area.width * area.height / 150
-    candidates = [colour for count, colour in counts[1:] if count >= least]
-    if not candidates:
+    """How well the text in area of a saved screen reads: WCAG 2's contrast between the colour
+    its glyphs are drawn in and the colour behind them. Returns the ratio, the text's colour and
+    the background's; the ratio is 1.0 when no text stands apart from the background.
+
+    The background is the commonest colour of the surface, the surface being the colours within
+    1.5:1 of one another that cover most of the area: a button's face is shaded, and its caption
+    may cover more pixels than any one shade.
+
+    The text's colour is that of the glyphs' solid pixels. An antialiased glyph fades at its edges
+    from its colour to the background's, so its solid pixels are those beside a pixel whose
+    luminance lies between the two; of the colours apart from the background, the text's is the
+    one with the most such pixels. A frame line or a cursor is drawn sharp, with nothing fading
+    from it, so however much it stands out it does not pass for the text."""
+    rows = _pixels(path, area)
+    counts = Counter(colour for row in rows for colour in row)
+    luminance = {colour: _luminance(colour) for colour in counts}
+
+    def ratio(first, second):
+        lighter, darker = sorted((luminance[first], luminance[second]), reverse=True)
+        return (lighter + 0.05) / (darker + 0.05)
+
+    def shades_of(colour):
+        return [other for other in counts if ratio(colour, other) < _SHADES]
+
+    surface = max(counts, key=lambda colour: sum(counts[shade] for shade in shades_of(colour)))
+    background = max(shades_of(surface), key=counts.get)
+
+    height, width = len(rows), len(rows[0])
+    solid = Counter()
+    for y, row in enumerate(rows):
+        for x, colour in enumerate(row):
+            if ratio(colour, background) < _SHADES:
+                continue
+            darker, lighter = sorted((luminance[colour], luminance[background]))
+            neighbours = [rows[ny][nx]
+                          for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1))
+                          if 0 <= nx < width and 0 <= ny < height]
+            if any(darker < luminance[neighbour] < lighter for neighbour in neighbours):
+                solid[colour] += 1
+    if not solid:
         return 1.0, background, background
-    text = max(candidates, key=lambda colour: contrast_ratio(colour, background))
-    return contrast_ratio(text, background), text, background
+    text = solid.most_common(1)[0][0]
+    return ratio(text, background), text, background

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
-# The program's command line, as a terminal user meets it: --help and --version answer and exit 0,
-# with a display or without; anything else is named on standard error with exit status 2; and
-# Qt's own options still reach Qt.
+# The program's command line, as a terminal user meets it: --help, --help-all and --version
+# answer and exit 0, with a display or without; anything else is named on standard error with
+# exit status 2; and Qt's own options are Qt's, whether Qt takes them or no display lets it start.
 set -euo pipefail
 program=$1
 version=$2
@@ -27,30 +27,60 @@ run() {
     err=$(cat "$scratch/err")
 }
 
-# No display at all, and Qt's offscreen platform: the answers are the same.
-for environment in "XDG_RUNTIME_DIR=$scratch" "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch"; do
-    where="with $environment"
-    run "$environment" --help
-    [ "$status" -eq 0 ] || fail "--help $where: exit status $status; stderr: $err"
-    grep -q "^Usage: .*quandrel \[options\]" <<<"$out" || fail "--help $where: no usage line: $out"
-    grep -q -- "--version" <<<"$out" || fail "--help $where: --version not listed: $out"
-
-    run "$environment" --version
-    [ "$status" -eq 0 ] || fail "--version $where: exit status $status; stderr: $err"
-    [ "$out" = "quandrel $version" ] || fail "--version $where: printed '$out'"
-
-    # option | what standard error must name
-    for case in "--frobnicate|frobnicate" "-z|z" "some-file.txt|some-file.txt"; do
-        run "$environment" "${case%%|*}"
-        [ "$status" -eq 2 ] || fail "${case%%|*} $where: exit status $status, not 2"
-        [ -z "$out" ] || fail "${case%%|*} $where: wrote to standard output: $out"
-        grep -qF -- "${case#*|}" <<<"$err" || fail "${case%%|*} $where: not named: $err"
-        grep -qF -- "quandrel --help" <<<"$err" || fail "${case%%|*} $where: no hint: $err"
+# Where the program starts: with no display, and on Qt's offscreen platform named by the
+# environment or on the command line.
+# name | environment | arguments before each case's own
+places=(
+    "no display|XDG_RUNTIME_DIR=$scratch|"
+    "QT_QPA_PLATFORM=offscreen|QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch|"
+    "-platform offscreen|XDG_RUNTIME_DIR=$scratch|-platform offscreen"
+    "--platform offscreen|XDG_RUNTIME_DIR=$scratch|--platform offscreen"
+)
+# What each place answers alike. The output is matched whole as an extended regular expression;
+# one starting with ! must not match. A refusal names what it refuses, and ends with the hint.
+# arguments | exit status | standard output | standard error holds
+cases=(
+    "--help|0|^Usage: [^ ]*quandrel \[options\]|"
+    "--help|0|-v, --version |"
+    "--help|0|!--style|"
+    "-h|0|^Usage: [^ ]*quandrel \[options\]|"
+    "--help-all|0|--platform <platformName|"
+    "--help-all|0|--style <style>|"
+    "--version|0|^quandrel ${version//./\\.}$|"
+    "-v|0|^quandrel ${version//./\\.}$|"
+    "-style Fusion -reverse --version|0|^quandrel ${version//./\\.}$|"
+    "--frobnicate|2|^$|Unknown option 'frobnicate'."
+    "-frobnicate|2|^$|Unknown option 'frobnicate'."
+    "-z|2|^$|Unknown option 'z'."
+    "some-file.txt|2|^$|given 'some-file.txt'"
+    "--help --frobnicate|2|^$|Unknown option 'frobnicate'."
+)
+for place in "${places[@]}"; do
+    IFS='|' read -r where environment before <<<"$place"
+    for case in "${cases[@]}"; do
+        IFS='|' read -r arguments expected output error <<<"$case"
+        read -ra words <<<"$before $arguments"
+        what="$arguments ($where)"
+        run "$environment" "${words[@]}"
+        [ "$status" -eq "$expected" ] || fail "$what: exit status $status, not $expected; stderr: $err"
+        if [[ $output == !* ]]; then
+            ! [[ $out =~ ${output#!} ]] || fail "$what: printed ${output#!}: $out"
+        else
+            [[ $out =~ $output ]] || fail "$what: printed '$out', not /$output/"
+        fi
+        [[ $err == *"$error"* ]] || fail "$what: '$error' not on stderr: $err"
+        if [ "$expected" -eq 2 ]; then
+            [[ $err == *"Try 'quandrel --help'."* ]] || fail "$what: no hint: $err"
+        fi
     done
 done
 
-# Qt takes its own options before the program reads the rest.
-run "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$scratch" -style Fusion -reverse --version
-[ "$status" -eq 0 ] || fail "Qt's options with --version: exit status $status; stderr: $err"
-[ "$out" = "quandrel $version" ] || fail "Qt's options with --version: printed '$out'"
-echo "command line: --help, --version, unknown options and Qt's own behave"
+# Named on the command line, the offscreen platform is a display: the window opens there, and the
+# program runs until it is stopped.
+for option in -platform --platform; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
+        timeout 3 "$program" "$option" offscreen >/dev/null 2>"$scratch/err" </dev/null || status=$?
+    [ "$status" -eq 124 ] || fail "$option offscreen: ended with $status; stderr: $(cat "$scratch/err")"
+done
+echo "command line: ${#cases[@]} cases in ${#places[@]} places, and the offscreen platform by option"

@@ -18,7 +18,7 @@ namespace {
 
 enum class Kind { Label, Edit, Button };
 
-struct Control {
+struct DescribedControl {
     const char* name;
     std::function<QWidget*(TForm1&)> widget;
     Kind kind;
@@ -37,7 +37,7 @@ const QString Sans = "MS Sans Serif";
 const QString Heading = "Poster Bodoni ATT";
 const auto Aqua = [] { return TColors::Aqua; };
 
-std::vector<Control> Description()
+std::vector<DescribedControl> Description()
 {
     using T = TForm1;
     using K = Kind;
@@ -45,7 +45,7 @@ std::vector<Control> Description()
     const auto face = TColors::ButtonFace;
     // clang-format off
     return {
-        // In the order of Control's fields.
+        // In the order of DescribedControl's fields.
         {"Label1",  [](T& f) { return f.Label1; },  K::Label,  {160, 8, 207, 29},   "VELDANTRO",               Sans,    24, true,  false, TColors::Maroon, Aqua,   true},
         {"Label2",  [](T& f) { return f.Label2; },  K::Label,  {136, 48, 257, 38},  "Test di primalità",       Heading, 32, true,  false, TColors::Maroon, Aqua,   true},
         {"Label3",  [](T& f) { return f.Label3; },  K::Label,  {72, 96, 94, 29},    "Numero",                  Sans,    24, true,  false, TColors::Red,    Aqua,   true},
@@ -115,7 +115,7 @@ TEST_F(Form1Description, WindowMatchesItsDescription)
 
 TEST_F(Form1Description, EveryControlMatchesItsDescription)
 {
-    for (const Control& c : Description()) {
+    for (const DescribedControl& c : Description()) {
         SCOPED_TRACE(c.name);
         QWidget* widget = c.widget(*form);
         ASSERT_TRUE(IsKind(widget, c.kind));
@@ -159,7 +159,7 @@ TEST_F(Form1Description, FacesResolveToInstalledStandIns)
 
 TEST_F(Form1Description, NoTwoControlsOverlap)
 {
-    const std::vector<Control> controls = Description();
+    const std::vector<DescribedControl> controls = Description();
     for (size_t i = 0; i < controls.size(); ++i) {
         for (size_t j = i + 1; j < controls.size(); ++j) {
             EXPECT_FALSE(controls[i].widget(*form)->geometry().intersects(
@@ -205,13 +205,13 @@ TEST_F(Form1Description, TabOrderRunsThroughTheBoxesAndButtons)
 TEST_F(Form1Description, ResizingMovesNoControl)
 {
     std::vector<QRect> before;
-    for (const Control& c : Description()) {
+    for (const DescribedControl& c : Description()) {
         before.push_back(c.widget(*form)->geometry());
     }
     form->resize(900, 700);
     form->resize(300, 200);
     size_t i = 0;
-    for (const Control& c : Description()) {
+    for (const DescribedControl& c : Description()) {
         EXPECT_EQ(c.widget(*form)->geometry(), before[i++]) << c.name;
     }
 }

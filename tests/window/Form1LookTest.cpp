@@ -103,13 +103,13 @@ QPalette BlackHighContrast()
 
 constexpr QPalette::ColorGroup Groups[]{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
-struct Control {
+struct TextControl {
     const char* name;
     QWidget* widget;
     QColor design;
 };
 
-std::vector<Control> TextControls(TForm1& form)
+std::vector<TextControl> TextControls(TForm1& form)
 {
     return {{"Label1", form.Label1, TColors::Maroon}, {"Label2", form.Label2, TColors::Maroon},
             {"Label3", form.Label3, TColors::Red},    {"Label4", form.Label4, TColors::Maroon},
@@ -274,13 +274,13 @@ protected:
     {
         const QImage window = form->grab().toImage();
         std::vector<QWidget*> widgets;
-        for (const Control& control : TextControls(*form)) {
+        for (const TextControl& control : TextControls(*form)) {
             widgets.push_back(control.widget);
         }
         const QImage withoutTexts = WithoutTexts(*form, widgets);
         EXPECT_EQ(form->grab().toImage(), window) << "the texts are back as they were";
         std::map<std::string, Seen> seen;
-        for (const Control& control : TextControls(*form)) {
+        for (const TextControl& control : TextControls(*form)) {
             EXPECT_TRUE(control.widget->isVisible()) << control.name;
             seen[control.name] = SeenIn(window, withoutTexts, *control.widget);
         }
@@ -293,7 +293,7 @@ protected:
         SCOPED_TRACE(when);
         const std::map<std::string, Seen> seen = Measure();
         EXPECT_EQ(Hex(form->palette().color(QPalette::Window)), Hex(TColors::ActiveCaption()));
-        for (const Control& control : TextControls(*form)) {
+        for (const TextControl& control : TextControls(*form)) {
             SCOPED_TRACE(control.name);
             const QPalette& palette = control.widget->palette();
             const QPalette::ColorRole text = control.widget->foregroundRole();
@@ -361,7 +361,7 @@ TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
         designFigures[name] = seen.ratio;
     }
     std::map<std::string, std::map<QPalette::ColorGroup, double>> paletteFigures;
-    for (const Control& control : TextControls(*form)) {
+    for (const TextControl& control : TextControls(*form)) {
         for (const QPalette::ColorGroup group : Groups) {
             paletteFigures[control.name][group] = PaletteContrast(*control.widget, group);
         }
@@ -389,7 +389,7 @@ TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
                 ShowComposite();
             }
             const std::map<std::string, Seen> seen = Measure();
-            for (const Control& control : TextControls(*form)) {
+            for (const TextControl& control : TextControls(*form)) {
                 const Seen& measured = seen.at(control.name);
                 const bool onLighter =
                     RelativeLuminance(measured.background) > RelativeLuminance(control.design);
