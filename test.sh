@@ -130,7 +130,7 @@ fi
 
 # The end-to-end runs are the autopkgtests', on the installed package.
 stage "the plain build's tests"
-ctest --preset plain --label-exclude session
+ctest --preset plain --label-exclude end-to-end
 tests/install/PackagerBuildTest.sh build
 
 # The fuzzer runs for a set time, on one processor beside the sanitized tests and those under qemu.
