@@ -64,6 +64,7 @@ finish_steps() {
     rm -rf "$steps"
 }
 trap finish_steps EXIT
+stage "installing what the plain build needs"
 wait_for_batch 1
 
 # The three test builds are CMake presets (CMakePresets.json), so that one stage can be rerun by

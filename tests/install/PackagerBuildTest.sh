@@ -15,8 +15,9 @@ cache_value() {
 }
 build_type=$(cache_value CMAKE_BUILD_TYPE)
 [ "$build_type" = Release ] || fail "a configure with no build type gave '$build_type', not Release"
-case $(cache_value CMAKE_SYSTEM_PROCESSOR) in
-aarch64) architecture=arm64 ;;
+program=$build_dir/app/quandrel
+case $(readelf --file-header "$program" | sed -n 's/^ *Machine: *//p') in
+AArch64) architecture=arm64 ;;
 *) architecture=amd64 ;;
 esac
 
@@ -39,4 +40,4 @@ undone=$(grep -E -- ' -O[23] .* -O[01g]( |")| -fno-stack-|-U_FORTIFY_SOURCE' <<<
 $undone"
 
 compiler=$(sed -n '1s/^ *"command": "\([^ ]*\) .*/\1/p' <<<"$commands")
-check_hardening "$build_dir/app/quandrel" "$architecture" "$compiler"
+check_hardening "$program" "$architecture" "$compiler"
