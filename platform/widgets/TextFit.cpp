@@ -38,6 +38,10 @@ int StretchToFit(QFont font, const QString& text, double room)
 {
     // Narrower than this, letters run together.
     constexpr int NarrowestStretch = 50;
+    // An empty text draws nothing: measuring it would only load the font.
+    if (text.isEmpty()) {
+        return QFont::Unstretched;
+    }
     font.setStretch(QFont::Unstretched);
     const double needs = TextNeeds(font, text);
     if (needs <= room) {
