@@ -13,8 +13,8 @@ class QRect;
 class QSize;
 class QWidget;
 
-// What a control's style paints behind its text in one colour group of a palette: the colours
-// down the middle of where its text goes.
+// Gives the colours a control's style paints behind its text in one colour group of a palette:
+// those down the middle of where the text goes.
 using Backdrop = std::function<std::vector<QColor>(const QPalette&, QPalette::ColorGroup)>;
 
 // Qt's own light palette, built from its window grey, on which the design's colours were chosen.
