@@ -80,10 +80,13 @@ median() {
     sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 bare=$(median "$work/times.0")
-echo "start to first MapNotify, median of $rounds rounds, under Xvfb and openbox"
-printf '%-60s %9.1f ms\n' "${programs[0]}" "$bare"
+echo "start to first MapNotify under Xvfb and openbox, $rounds rounds: each program's median, its"
+echo "ratio to the plain window's median, and the median of its ratios to the plain window's time"
+echo "in the same round"
+printf '%-50s %9.1f ms\n' "${programs[0]}" "$bare"
 for index in $(seq 1 $((count - 1))); do
     time=$(median "$work/times.$index")
-    printf '%-60s %9.1f ms  %5.2fx\n' "${programs[$index]}" "$time" \
-        "$(awk -v a="$time" -v b="$bare" 'BEGIN { print a / b }')"
+    paste "$work/times.$index" "$work/times.0" | awk '{ print $1 / $2 }' >"$work/ratios.$index"
+    printf '%-50s %9.1f ms  %5.2fx  %5.2fx\n' "${programs[$index]}" "$time" \
+        "$(awk -v a="$time" -v b="$bare" 'BEGIN { print a / b }')" "$(median "$work/ratios.$index")"
 done
