@@ -11,8 +11,9 @@
 double RelativeLuminance(const QColor& color);
 double ContrastRatio(const QColor& first, const QColor& second);
 
-// The colour of text's hue and saturation whose lightness is nearest text's own and whose
-// contrast on each of the backgrounds reaches goal; text itself when it does already. Where no
-// lightness reaches goal, black or white, whichever has the more on the least of them.
+// A colour for text that reads at goal or more on every one of backgrounds: text itself where it
+// does already; else text's hue and saturation with its lightness moved as little as reaches
+// goal. Where no lightness reaches goal: black or white, whichever reads better on the
+// background it reads worst on.
 QColor ReadableOn(const QColor& text, std::span<const QColor> backgrounds, double goal);
 QColor ReadableOn(const QColor& text, const QColor& background, double goal);

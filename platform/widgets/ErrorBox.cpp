@@ -22,12 +22,13 @@ namespace {
 
 // Qt's message box sizes and lays itself out by these numbers (QMessageBoxPrivate's updateSize
 // and setupLayout), and the box keeps them so that a short message looks as a message box's does.
-// It grows on one line up to half the screen's width or this, whichever is less, then wraps.
+// A message stays on one line until the box is half the screen's width or this wide, whichever
+// is less, and wraps after that.
 constexpr int WrappingWidth = 500;
-// It never grows wider than the screen less this, nor wider than the next, ...
+// The box is never wider than WidestBox, nor than the screen less ScreenWidthLeftFree; on a
+// screen no wider than SmallScreenWidth it may take the screen's whole width instead.
 constexpr int ScreenWidthLeftFree = 480;
 constexpr int WidestBox = 1000;
-// ... except on a screen no wider than this, where it may take the screen's whole width.
 constexpr int SmallScreenWidth = 1024;
 // It is at least as wide as its title in the title bar's font and this much more.
 constexpr int RoomBesideTitle = 50;

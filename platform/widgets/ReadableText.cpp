@@ -39,53 +39,52 @@ QPalette QtLightPalette()
     return QPalette(QColor(0xef, 0xef, 0xef));
 }
 
-void SetReadableText(QPalette& own, QPalette::ColorRole role, const QColor& design,
+void SetReadableText(QPalette& own, QPalette::ColorRole role, const QPalette& design,
                      const QPalette& palette, const QPalette& designLight, const Backdrop& backdrop)
 {
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor designed = design.color(group, role);
         const std::vector<QColor> behind = backdrop(palette, group);
         double goal = ReadableContrast;
         // Only where the design's own light look lives: on a dark backdrop nothing of it is left.
-        if (AllLighterThan(behind, design)) {
-            goal = std::min(goal, LeastContrast(design, backdrop(designLight, group)));
+        if (AllLighterThan(behind, designed)) {
+            goal = std::min(goal, LeastContrast(designed, backdrop(designLight, group)));
         }
-        own.setColor(group, role, ReadableOn(design, behind, goal));
+        own.setColor(group, role, ReadableOn(designed, behind, goal));
     }
 }
 
-QColor InheritedColor(const QWidget& control, QPalette::ColorRole role)
+QPalette InheritedPalette(const QWidget& control)
 {
     const QWidget* parent = control.parentWidget();
-    return parent != nullptr ? parent->palette().color(role)
-                             : QApplication::palette(&control).color(role);
+    return parent != nullptr ? parent->palette() : QApplication::palette(&control);
 }
 
 std::vector<QColor> PaintedBehindText(const QSize& size, const QColor& underneath,
                                       const QRect& textArea, int lineHeight,
                                       const std::function<void(QPainter&)>& paint)
 {
-    if (size.isEmpty()) {
+    const QRect line(textArea.left(), textArea.center().y() - lineHeight / 2, textArea.width(),
+                     lineHeight);
+    const QRect column = line & textArea & QRect(QPoint(0, 0), size);
+    if (column.isEmpty()) {
         return {underneath};
     }
-    QImage image(size, QImage::Format_RGB32);
+    // Only the one column of pixels is read, so only it is painted: the painter clips all else.
+    QImage image(1, size.height(), QImage::Format_RGB32);
     image.fill(underneath);
     {
         QPainter painter(&image);
+        painter.translate(-column.center().x(), 0);
         paint(painter);
     }
-    const QRect line(textArea.left(), textArea.center().y() - lineHeight / 2, textArea.width(),
-                     lineHeight);
-    const QRect column = line & textArea & image.rect();
     std::vector<QColor> colors;
     for (int y = column.top(); y <= column.bottom(); ++y) {
-        const QColor color = image.pixelColor(column.center().x(), y);
+        const QColor color = image.pixelColor(0, y);
         if (std::find(colors.begin(), colors.end(), color) == colors.end()) {
             colors.push_back(color);
         }
-    }
-    if (colors.empty()) {
-        colors.push_back(underneath);
     }
     return colors;
 }

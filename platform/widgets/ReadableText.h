@@ -13,29 +13,30 @@ class QRect;
 class QSize;
 class QWidget;
 
-// What a control's style paints behind its text in one colour group of a palette: the colours
-// down the middle of where its text goes.
+// Gives the colours a control's style paints behind its text in one colour group of a palette:
+// those down the middle of where the text goes.
 using Backdrop = std::function<std::vector<QColor>(const QPalette&, QPalette::ColorGroup)>;
 
 // Qt's own light palette, built from its window grey, on which the design's colours were chosen.
 QPalette QtLightPalette();
 
-// Sets role in every colour group of own to design's colour as it must be drawn on palette,
-// whose backdrop is behind it. On Qt's light palette, designLight, that is design itself.
-// Elsewhere it moves in lightness, its hue kept, until it reads at 4.5:1; on a backdrop lighter
-// than the text, a design colour that has less than that on Qt's light palette needs only what
-// it has there.
-void SetReadableText(QPalette& own, QPalette::ColorRole role, const QColor& design,
+// Gives own, in each colour group, a colour for role that reads on what backdrop finds behind the
+// text in palette. It starts from design's colour for role in that group and keeps it wherever
+// it reads: on Qt's light palette, designLight, it is always kept. Elsewhere it is moved in
+// lightness, its hue kept, just far enough to read at 4.5:1. On a backdrop lighter than the
+// text, a colour that reads at less than 4.5:1 on Qt's light palette need only read as well as
+// it does there.
+void SetReadableText(QPalette& own, QPalette::ColorRole role, const QPalette& design,
                      const QPalette& palette, const QPalette& designLight,
                      const Backdrop& backdrop);
 
-// The colour a control that fixes none of its own takes for role: its parent's, as Qt's palette
-// inheritance would hand it down.
-QColor InheritedColor(const QWidget& control, QPalette::ColorRole role);
+// The palette a control takes its colours from where it sets none of its own: its parent's, as
+// Qt's palette inheritance hands it down, or the application's for a control without a parent.
+QPalette InheritedPalette(const QWidget& control);
 
-// Paints, at the control's own size on underneath, what paint draws, and reads the distinct
-// colours down the middle of the line of lineHeight pixels that is centred in textArea, as a
-// control's text is.
+// The distinct colours that paint leaves behind a control's text. paint draws on an image of
+// the control's size filled with underneath; the colours are then read down the middle of
+// textArea, over the lineHeight pixels where the text's line is centred in it.
 std::vector<QColor> PaintedBehindText(const QSize& size, const QColor& underneath,
                                       const QRect& textArea, int lineHeight,
                                       const std::function<void(QPainter&)>& paint);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -16,7 +17,6 @@ TButton::TButton(QWidget* owner) : QPushButton(owner)
 {
     setAutoDefault(false);
     setDefault(false);
-    KeepReadable();
     connect(this, &QPushButton::clicked, this, [this] { FireEvent(OnClick, this); });
 }
 
@@ -29,7 +29,8 @@ void TButton::SetCaption(const QString& caption)
 {
     QString escaped = caption;
     setText(escaped.replace('&', "&&"));
-    CondenseToFit();
+    fitStale_ = true;
+    WorkOutLookIfShown();
 }
 
 QString TButton::Caption() const
@@ -41,35 +42,83 @@ void TButton::SetFont(const TFont& font)
 {
     designFont_ = ToQFont(font);
     designText_ = font.Color;
-    setFont(designFont_);
-    KeepReadable();
+    {
+        // One change of look, worked out once below.
+        const QScopedValueRollback changing(workingOutLook_, true);
+        setFont(designFont_);
+        // Until the button works out its look, its palette holds the design's colour as it is.
+        setPalette(DesignPalette());
+    }
+    fitStale_ = true;
+    colourStale_ = true;
+    WorkOutLookIfShown();
 }
 
 void TButton::changeEvent(QEvent* event)
 {
     QPushButton::changeEvent(event);
+    if (workingOutLook_) {
+        return;
+    }
     switch (event->type()) {
     case QEvent::FontChange:
-        CondenseToFit();
-        break;
     case QEvent::StyleChange:
-        CondenseToFit();
-        KeepReadable();
+        fitStale_ = true;
+        colourStale_ = true;
         break;
     case QEvent::PaletteChange:
-        KeepReadable();
+        colourStale_ = true;
         break;
     default:
-        break;
+        return;
     }
+    WorkOutLookIfShown();
 }
 
 void TButton::resizeEvent(QResizeEvent* event)
 {
     QPushButton::resizeEvent(event);
-    CondenseToFit();
+    fitStale_ = true;
     // A style may shade a face of another size otherwise.
-    KeepReadable();
+    colourStale_ = true;
+    WorkOutLookIfShown();
+}
+
+void TButton::showEvent(QShowEvent* event)
+{
+    // Qt sends a show event before it draws a button that was hidden.
+    WorkOutLook();
+    QPushButton::showEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent* event)
+{
+    // A hidden button is drawn only when asked to be, by QWidget::render or grab: its look is
+    // needed now.
+    WorkOutLook();
+    QPushButton::paintEvent(event);
+}
+
+void TButton::WorkOutLookIfShown()
+{
+    // Qt draws no hidden widget: until the button is shown its look can wait, however many
+    // changes come first.
+    if (isVisible()) {
+        WorkOutLook();
+    }
+}
+
+void TButton::WorkOutLook()
+{
+    const QScopedValueRollback working(workingOutLook_, true);
+    if (fitStale_) {
+        FitCaption();
+    }
+    if (colourStale_) {
+        KeepReadable();
+    }
+    fitStale_ = false;
+    colourStale_ = false;
 }
 
 QStyleOptionButton TButton::FaceOption(const QPalette& palette, QPalette::ColorGroup group) const
@@ -81,14 +130,17 @@ QStyleOptionButton TButton::FaceOption(const QPalette& palette, QPalette::ColorG
     return option;
 }
 
-void TButton::CondenseToFit()
+void TButton::FitCaption()
 {
     // The room the style leaves for the caption on the face, as QPushButton's paint code asks it.
     const QStyleOptionButton option = FaceOption(palette(), QPalette::Active);
     const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    // Qt sends no font change for the font the button has already, which ends the change this
-    // sends.
+    const QFont before = font();
     setFont(CaptionFittingIn(designFont_, UnfittedFont(), text().replace("&&", "&"), room));
+    // The colour is read over the rows the caption's line covers, which follow the font.
+    if (font() != before) {
+        colourStale_ = true;
+    }
 }
 
 // The font SetFont gave the button, or else its form's, as it was before any fitting.
@@ -111,15 +163,25 @@ std::vector<QColor> TButton::BehindText(const QPalette& palette, QPalette::Color
                              });
 }
 
+// Only the role the design fixes is the button's own, so that the rest follows the scheme.
+QPalette TButton::DesignPalette() const
+{
+    QPalette own;
+    own.setResolveMask(0);
+    if (designText_) {
+        own.setColor(QPalette::ButtonText, *designText_);
+    }
+    return own;
+}
+
 void TButton::KeepReadable()
 {
     QPalette own;
     own.setResolveMask(0);
-    SetReadableText(own, QPalette::ButtonText,
-                    designText_.value_or(InheritedColor(*this, QPalette::ButtonText)), palette(),
-                    QtLightPalette(), [this](const QPalette& palette, QPalette::ColorGroup group) {
+    SetReadableText(own, QPalette::ButtonText, DesignPalette().resolve(InheritedPalette(*this)),
+                    palette(), QtLightPalette(),
+                    [this](const QPalette& palette, QPalette::ColorGroup group) {
                         return BehindText(palette, group);
                     });
-    // Qt sends no palette change for the palette the button has already.
     setPalette(own);
 }

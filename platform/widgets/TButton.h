@@ -31,15 +31,26 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void WorkOutLookIfShown();
+    void WorkOutLook();
     QStyleOptionButton FaceOption(const QPalette& palette, QPalette::ColorGroup group) const;
-    void CondenseToFit();
+    void FitCaption();
     QFont UnfittedFont() const;
     std::vector<QColor> BehindText(const QPalette& palette, QPalette::ColorGroup group) const;
+    QPalette DesignPalette() const;
     void KeepReadable();
 
     // With no font of its own, the button follows its form's font and text colour.
     QFont designFont_;
     std::optional<QColor> designText_;
+    // The caption's font and colour, worked out for the face the style paints, wait for the
+    // button to be shown, and follow each change from then on.
+    bool fitStale_ = true;
+    bool colourStale_ = true;
+    // Set while the button changes its own font and palette, changes it has no need to answer.
+    bool workingOutLook_ = false;
 };

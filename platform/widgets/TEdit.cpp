@@ -8,6 +8,7 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <limits>
@@ -15,7 +16,6 @@
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
 {
     setFrame(true);
-    KeepReadable();
     // QLineEdit would silently cut a paste at 32,767 characters, and the verdict and the error
     // message must be those of the whole text.
     setMaxLength(std::numeric_limits<int>::max());
@@ -31,15 +31,91 @@ void TEdit::SetFont(const TFont& font)
 {
     designFont_ = ToQFont(font);
     designText_ = font.Color;
-    setFont(designFont_);
-    KeepReadable();
+    {
+        // One change of look, worked out once below.
+        const QScopedValueRollback changing(workingOutLook_, true);
+        setFont(designFont_);
+        // Until the box works out its look, its palette holds the design's colour as it is.
+        setPalette(DesignPalette());
+    }
+    fitStale_ = true;
+    colourStale_ = true;
+    WorkOutLookIfShown();
 }
 
 void TEdit::SetText(const QString& text)
 {
     setText(text);
     setCursorPosition(0);
-    CondenseToFit();
+    fitStale_ = true;
+    WorkOutLookIfShown();
+}
+
+void TEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (workingOutLook_) {
+        return;
+    }
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        fitStale_ = true;
+        colourStale_ = true;
+        break;
+    case QEvent::PaletteChange:
+        colourStale_ = true;
+        break;
+    default:
+        return;
+    }
+    WorkOutLookIfShown();
+}
+
+void TEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fitStale_ = true;
+    // A style may shade a larger panel otherwise.
+    colourStale_ = true;
+    WorkOutLookIfShown();
+}
+
+void TEdit::showEvent(QShowEvent* event)
+{
+    // Qt sends a show event before it draws a box that was hidden.
+    WorkOutLook();
+    QLineEdit::showEvent(event);
+}
+
+void TEdit::paintEvent(QPaintEvent* event)
+{
+    // A hidden box is drawn only when asked to be, by QWidget::render or grab: its look is
+    // needed now.
+    WorkOutLook();
+    QLineEdit::paintEvent(event);
+}
+
+void TEdit::WorkOutLookIfShown()
+{
+    // Qt draws no hidden widget: until the box is shown its look can wait, however many changes
+    // come first.
+    if (isVisible()) {
+        WorkOutLook();
+    }
+}
+
+void TEdit::WorkOutLook()
+{
+    const QScopedValueRollback working(workingOutLook_, true);
+    if (fitStale_) {
+        CondenseToFit();
+    }
+    if (colourStale_) {
+        KeepReadable();
+    }
+    fitStale_ = false;
+    colourStale_ = false;
 }
 
 // The width QLineEdit gives its text before it scrolls it, as its own paint code reckons it.
@@ -57,8 +133,12 @@ double TEdit::TextRoom() const
 void TEdit::CondenseToFit()
 {
     // One pixel goes to the cursor.
-    // Qt sends no font change for the font the box has already, which ends the change this sends.
-    setFont(CondensedToFit(designFont_, font(), text(), TextRoom() - 1));
+    const QFont before = font();
+    setFont(CondensedToFit(designFont_, before, text(), TextRoom() - 1));
+    // The colour is read over the rows the text's line covers, which follow the font.
+    if (font() != before) {
+        colourStale_ = true;
+    }
 }
 
 // The colours of the panel the style draws, at the box's size, where the text goes.
@@ -76,44 +156,27 @@ std::vector<QColor> TEdit::BehindText(const QPalette& palette, QPalette::ColorGr
                              });
 }
 
+// Only the role the design fixes is the box's own, so that the rest follows the scheme.
+QPalette TEdit::DesignPalette() const
+{
+    QPalette own;
+    own.setResolveMask(0);
+    if (designText_) {
+        own.setColor(QPalette::Text, *designText_);
+    }
+    return own;
+}
+
 void TEdit::KeepReadable()
 {
     QPalette own;
     own.setResolveMask(0);
-    SetReadableText(own, QPalette::Text,
-                    designText_.value_or(InheritedColor(*this, QPalette::Text)), palette(),
-                    QtLightPalette(), [this](const QPalette& palette, QPalette::ColorGroup group) {
+    SetReadableText(own, QPalette::Text, DesignPalette().resolve(InheritedPalette(*this)),
+                    palette(), QtLightPalette(),
+                    [this](const QPalette& palette, QPalette::ColorGroup group) {
                         return BehindText(palette, group);
                     });
-    // Qt sends no palette change for the palette the box has already.
     setPalette(own);
-}
-
-void TEdit::changeEvent(QEvent* event)
-{
-    QLineEdit::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::FontChange:
-        CondenseToFit();
-        break;
-    case QEvent::StyleChange:
-        CondenseToFit();
-        KeepReadable();
-        break;
-    case QEvent::PaletteChange:
-        KeepReadable();
-        break;
-    default:
-        break;
-    }
-}
-
-void TEdit::resizeEvent(QResizeEvent* event)
-{
-    QLineEdit::resizeEvent(event);
-    CondenseToFit();
-    // A style may shade a larger panel otherwise.
-    KeepReadable();
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

@@ -31,15 +31,26 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void WorkOutLookIfShown();
+    void WorkOutLook();
     void CondenseToFit();
     double TextRoom() const;
     std::vector<QColor> BehindText(const QPalette& palette, QPalette::ColorGroup group) const;
+    QPalette DesignPalette() const;
     void KeepReadable();
 
     // The font SetFont gave the box; with none, it sets no attribute, and the box follows its
     // form's font and text colour.
     QFont designFont_;
     std::optional<QColor> designText_;
+    // The text's font and colour, worked out for the panel the style paints, wait for the box to
+    // be shown, and follow each change from then on.
+    bool fitStale_ = true;
+    bool colourStale_ = true;
+    // Set while the box changes its own font and palette, changes it has no need to answer.
+    bool workingOutLook_ = false;
 };

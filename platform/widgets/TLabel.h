@@ -22,12 +22,21 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void FitToCaption();
+    void WorkOutLookIfShown();
+    void WorkOutLook();
+    QPalette DesignPalette() const;
     void KeepReadable();
 
     // With no font of its own, the label follows its form's font and text colour.
     std::optional<QColor> designText_;
     std::optional<QColor> designBackground_;
+    // The label's size and text colour wait for it to be shown, and follow each change from then
+    // on.
+    bool sizeStale_ = true;
+    bool colourStale_ = true;
+    // Set while the label changes its own palette, a change it has no need to answer.
+    bool workingOutLook_ = false;
 };

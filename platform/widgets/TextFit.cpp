@@ -3,19 +3,27 @@
 
 #include "TextFit.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The ink of text in font, its underline included, from the top of the line it is drawn in.
+// Narrower than this, letters run together.
+constexpr int NarrowestStretch = 50;
+
+// The ink of text in font, its underline included, on a line that starts at 0 and whose top is
+// at 0.
 QRectF LineInk(const QFont& font, const QString& text)
 {
     const QFontMetricsF metrics(font);
     QRectF ink = metrics.tightBoundingRect(text);
     if (font.underline()) {
+        // The underline runs the whole line, from its start to where its letters advance to.
         ink.setBottom(std::max(ink.bottom(), metrics.underlinePos() + metrics.lineWidth()));
+        ink.setLeft(std::min(ink.left(), 0.0));
+        ink.setRight(std::max(ink.right(), metrics.horizontalAdvance(text)));
     }
     return ink.translated(0, metrics.ascent());
 }
@@ -27,6 +35,15 @@ bool InkFitsHeight(const QFont& font, const QString& text, int height)
     return lineTop + ink.top() >= 0 && lineTop + ink.bottom() <= height;
 }
 
+// The least width that holds the ink of text, in font, when its line is centred in it. Letters
+// may stand out past the line's ends or stop short of them, and not alike at both ends.
+double CentredInkWidth(const QFont& font, const QString& text)
+{
+    const QRectF ink = LineInk(font, text);
+    const double middle = QFontMetricsF(font).horizontalAdvance(text) / 2;
+    return 2 * std::max(middle - ink.left(), ink.right() - middle);
+}
+
 double TextNeeds(const QFont& font, const QString& text)
 {
     const QFontMetricsF metrics(font);
@@ -36,8 +53,10 @@ double TextNeeds(const QFont& font, const QString& text)
 
 int StretchToFit(QFont font, const QString& text, double room)
 {
-    // Narrower than this, letters run together.
-    constexpr int NarrowestStretch = 50;
+    // An empty text draws nothing: measuring it would only load the font.
+    if (text.isEmpty()) {
+        return QFont::Unstretched;
+    }
     font.setStretch(QFont::Unstretched);
     const double needs = TextNeeds(font, text);
     if (needs <= room) {
@@ -73,16 +92,22 @@ QFont CaptionFittingIn(const QFont& design, QFont drawn, const QString& text, co
     // Smaller than this, a caption no longer reads as the design's.
     constexpr double SmallestShare = 0.6;
     drawn.setStretch(QFont::Unstretched);
-    const int designSize = drawn.pixelSize();
+    // A font sized in points, such as the desktop's, is made smaller a pixel at a time too.
+    const int designSize = drawn.pixelSize() > 0 ? drawn.pixelSize() : QFontInfo(drawn).pixelSize();
     int size = designSize;
     while (size > designSize * SmallestShare && !InkFitsHeight(drawn, text, room.height())) {
         drawn.setPixelSize(--size);
     }
-    // The caption is centred, so only its ink, not the room its letters advance by, must fit.
-    const double width = std::ceil(LineInk(drawn, text).width());
+    // The style centres the caption's line in room, and cuts what lies outside.
     int stretch = QFont::Unstretched;
+    const double width = CentredInkWidth(drawn, text);
     if (width > room.width()) {
-        stretch = StretchToFit(drawn, text, TextNeeds(drawn, text) * room.width() / width);
+        stretch = std::max(NarrowestStretch, static_cast<int>(100 * room.width() / width));
+        drawn.setStretch(stretch);
+        // Hinting does not narrow letters quite in proportion.
+        while (stretch > NarrowestStretch && CentredInkWidth(drawn, text) > room.width()) {
+            drawn.setStretch(--stretch);
+        }
     }
     QFont fitting = WithOwnStretch(design, stretch);
     if (size != designSize) {

@@ -5,6 +5,7 @@
 
 #include <QRect>
 
-// frame as it is where available holds it whole; else moved just enough that it does, at its
-// size, and where it is larger than available, from available's top left corner.
+// Where a window's frame goes so that it lies whole inside available: where it is, when it does
+// already; else moved just enough, its size kept. Along a side where the frame is longer than
+// available, it starts at available's edge (its left or top).
 QRect WholeOnScreen(const QRect& frame, const QRect& available);

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyleFactory>
+#include <QTest>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -326,6 +327,28 @@ protected:
         }
     }
 
+    // Each text against what its control draws behind it, from the pixels, in each colour group:
+    // the window active, then inactive while another window has the focus, then disabled.
+    std::map<QPalette::ColorGroup, std::map<std::string, Seen>> MeasureInEveryGroup()
+    {
+        std::map<QPalette::ColorGroup, std::map<std::string, Seen>> seen;
+        seen[QPalette::Active] = Measure();
+        {
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+            EXPECT_FALSE(form->isActiveWindow());
+            seen[QPalette::Inactive] = Measure();
+        }
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->setEnabled(false);
+        seen[QPalette::Disabled] = Measure();
+        form->setEnabled(true);
+        return seen;
+    }
+
     QPalette systemPalette;
 };
 
@@ -431,6 +454,53 @@ TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
     QApplication::setPalette(systemPalette);
     QApplication::processEvents();
     ExpectTheDesignsColours("back on Qt's own palette");
+}
+
+// The desktop switches style, then scheme, while the window shows a result: every text stays
+// whole, and reads in every colour group, the buttons' on their shaded faces included. The goal
+// is that of the test above, taken in each group under the new style on Qt's own palette.
+TEST_P(Form1Look, EveryTextStaysWholeAndReadsInEveryGroupThroughLiveSwitches)
+{
+    ShowComposite();
+    std::vector<QString> styles{QStringLiteral("Fusion")};
+    for (const QString& other : OtherStyles()) {
+        styles.push_back(other);
+    }
+    // From the style the window opened in to each other one, and back.
+    std::rotate(styles.begin(), std::find(styles.begin(), styles.end(), GetParam()), styles.end());
+    styles.push_back(GetParam());
+    styles.erase(styles.begin());
+    const std::vector<Scheme> schemes = Schemes();
+    constexpr double PixelTolerance = 0.05;
+    constexpr double ShadedFaceTolerance = 0.25;
+    for (const QString& style : styles) {
+        SCOPED_TRACE(("style " + style).toStdString());
+        QApplication::setPalette(systemPalette);
+        QApplication::setStyle(CreateStyle(style));
+        QApplication::processEvents();
+        ExpectEveryTextWhole();
+        const auto onQtsOwn = MeasureInEveryGroup();
+        for (const Scheme& scheme : schemes) {
+            SCOPED_TRACE(scheme.name.toStdString());
+            QApplication::setPalette(scheme.palette);
+            QApplication::processEvents();
+            ExpectEveryTextWhole();
+            for (const auto& [group, seenByControl] : MeasureInEveryGroup()) {
+                for (const Control& control : TextControls(*form)) {
+                    const Seen& seen = seenByControl.at(control.name);
+                    const Seen& own = onQtsOwn.at(group).at(control.name);
+                    const bool onLighter =
+                        RelativeLuminance(seen.background) > RelativeLuminance(seen.text);
+                    const double goal = onLighter ? std::min(4.5, own.ratio) : 4.5;
+                    const bool shaded = qobject_cast<QAbstractButton*>(control.widget) != nullptr;
+                    EXPECT_GE(seen.ratio,
+                              goal - (shaded && onLighter ? ShadedFaceTolerance : PixelTolerance))
+                        << control.name << " in colour group " << group << " reads at "
+                        << seen.ratio << ":1, " << Hex(seen.text) << " on " << Hex(seen.background);
+                }
+            }
+        }
+    }
 }
 
 const auto StyleName = [](const testing::TestParamInfo<QString>& info) {
