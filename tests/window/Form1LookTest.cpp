@@ -486,7 +486,7 @@ TEST_P(Form1Look, EveryTextStaysWholeAndReadsInEveryGroupThroughLiveSwitches)
             QApplication::processEvents();
             ExpectEveryTextWhole();
             for (const auto& [group, seenByControl] : MeasureInEveryGroup()) {
-                for (const Control& control : TextControls(*form)) {
+                for (const TextControl& control : TextControls(*form)) {
                     const Seen& seen = seenByControl.at(control.name);
                     const Seen& own = onQtsOwn.at(group).at(control.name);
                     const bool onLighter =
