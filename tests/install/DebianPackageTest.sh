@@ -14,19 +14,21 @@ trap 'rm -rf "$scratch"' EXIT
 
 source "$(dirname "$0")/common.sh"
 
-# Debian 12's lintian knows policy up to 4.6.2; the package follows Debian 13's.
-suppressed=()
+# Debian 12's lintian is older than the policy the package follows, Debian 13's: it knows neither
+# the Standards-Version nor the tag overridden for Debian 13's appstream, and says so.
 policy=$(sed -n 's/^Standards-Version: //p' "$(dirname "$0")/../../debian/control")
+outdated='^$'
 if ! grep -qF "\"$policy\"" /usr/share/lintian/data/debian-policy/releases.json 2>/dev/null; then
-    suppressed=(--suppress-tags newer-standards-version)
+    outdated=' (newer-standards-version|alien-tag appstream-metadata-validation-failed) '
 fi
 # lintian warns on stderr that it runs as root, which is no finding about the package.
 status=0
-report=$(lintian --pedantic --fail-on error,warning "${suppressed[@]}" "$changes" 2>"$scratch/lintian.log") ||
-    status=$?
+report=$(lintian --pedantic --fail-on none "$changes" 2>"$scratch/lintian.log") || status=$?
 echo "$report"
 [ "$status" -eq 0 ] || fail "lintian (status $status): $(cat "$scratch/lintian.log")"
-grep -qE '^[EW]: ' <<<"$report" && fail "lintian found errors or warnings"
+if grep -E '^[EW]: ' <<<"$report" | grep -qvE "$outdated"; then
+    fail "lintian found errors or warnings"
+fi
 
 architecture=$(sed -n 's/^Architecture: //p' "$changes" | tr ' ' '\n' | grep -vx source | head -n1)
 deb=$folder/quandrel_$(sed -n 's/^Version: //p' "$changes")_$architecture.deb
