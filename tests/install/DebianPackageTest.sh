@@ -34,9 +34,10 @@ architecture=$(sed -n 's/^Architecture: //p' "$changes" | tr ' ' '\n' | grep -vx
 deb=$folder/quandrel_$(sed -n 's/^Version: //p' "$changes")_$architecture.deb
 [ -f "$deb" ] || fail "no $deb"
 
-# Qt opens the platform plugin and the faces only at run time: dpkg-shlibdeps cannot see them.
+# Qt opens the faces only at run time: dpkg-shlibdeps cannot see them. libqt6gui6 holds the X11
+# platform plugin.
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation fonts-gfs-didot qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libc6 fonts-liberation fonts-gfs-didot; do
     grep -qE "(^|, )$needed[a-z0-9]*( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
