@@ -52,10 +52,21 @@ apt_arguments() {
     esac
 }
 
-# What apt-get would do for an item, or nothing where it cannot tell yet (no package lists).
+# What apt-get would install for the items given, a line for each package, in one call for the
+# packages named and one for each build-deps item; it fails where apt-get cannot tell, as with no
+# package lists yet.
 simulate() {
-    # shellcheck disable=SC2046
-    apt-get --simulate $(apt_arguments "$1") 2>/dev/null | grep '^Inst ' || true
+    local item packages=()
+    for item in "$@"; do
+        case $item in
+        # shellcheck disable=SC2046
+        build-deps*) apt-get --simulate $(apt_arguments "$item") 2>/dev/null | grep '^Inst ' ;;
+        *) packages+=("$item") ;;
+        esac
+    done
+    [ ${#packages[@]} -eq 0 ] ||
+        apt-get --simulate install "${packages[@]}" 2>/dev/null | grep '^Inst '
+    return 0
 }
 
 # The items of a batch that are not installed yet.
@@ -65,8 +76,10 @@ missing() {
         case $item in
         build-deps*)
             # apt-get needs its lists to tell; without them the item counts as missing.
-            if ! apt-get --simulate $(apt_arguments "$item") >/dev/null 2>&1 ||
-                [ -n "$(simulate "$item")" ]; then
+            local plan
+            # shellcheck disable=SC2046
+            if ! plan=$(apt-get --simulate $(apt_arguments "$item") 2>/dev/null) ||
+                grep -q '^Inst ' <<<"$plan"; then
                 echo "$item"
             fi
             ;;
@@ -113,14 +126,12 @@ done
 # must not upgrade any of that: a library and its other architecture's twin, say, which must be
 # of one version. Where a later batch would upgrade an installed package, it joins the first.
 for ((n = 1; n < ${#batches[@]} && ${#all_missing[@]} > 0; n++)); do
-    for item in ${batches[n]}; do
-        if simulate "$item" | grep -q '^Inst [^ ]* \['; then
-            echo "${batches[n]}would upgrade installed packages: installing it first"
-            batches[0]+="${batches[n]}"
-            batches[n]=""
-            break
-        fi
-    done
+    # shellcheck disable=SC2086
+    if simulate ${batches[n]} | grep -q '^Inst [^ ]* \['; then
+        echo "${batches[n]}would upgrade installed packages: installing it first"
+        batches[0]+="${batches[n]}"
+        batches[n]=""
+    fi
 done
 
 for ((n = 0; n < ${#batches[@]}; n++)); do

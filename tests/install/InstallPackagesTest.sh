@@ -44,8 +44,11 @@ STUB
 cat >"$stubs/apt-get" <<'STUB'
 #!/usr/bin/env bash
 if [ "$1" = --simulate ]; then
-    [ "$2" = install ] && grep -qx "$3" "$(dirname "$0")/upgrades" 2>/dev/null &&
-        echo "Inst $3 [1.0] (2.0 Debian:13 [amd64])"
+    [ "$2" = install ] || exit 0
+    for package in "${@:3}"; do
+        grep -qx "$package" "$(dirname "$0")/upgrades" 2>/dev/null &&
+            echo "Inst $package [1.0] (2.0 Debian:13 [amd64])"
+    done
     exit 0
 fi
 [ "$1" = install ] || exit 0
@@ -93,5 +96,5 @@ check "" "git cmake:amd64" "git cmake:amd64"
 # Batches install in order; one that would upgrade an installed package, which a build running
 # beside it may compile against, goes first, before anything is built.
 check "" "git --then cmake --then ninja-build" $'git\ncmake\nninja-build'
-check "" "git --then cmake --then ninja-build" $'git ninja-build\ncmake' "ninja-build"
+check "" "git --then cmake --then make ninja-build" $'git make ninja-build\ncmake' "ninja-build"
 [ "$failures" -eq 0 ]
