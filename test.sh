@@ -61,6 +61,12 @@ finish_steps() {
         echo "== installing failed:"
         cat "${status%.status}.log"
     done
+    # The autopkgtests' log and what they leave, the end-to-end runs' pictures among them.
+    if [ -e "$steps/autopkgtest.log" ]; then
+        mkdir -p build-deb
+        rm -rf build-deb/autopkgtest build-deb/autopkgtest.log
+        cp -r "$steps/autopkgtest" "$steps/autopkgtest.log" build-deb/
+    fi
     rm -rf "$steps"
 }
 trap finish_steps EXIT
