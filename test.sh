@@ -65,7 +65,7 @@ finish_steps() {
     if [ -e "$steps/autopkgtest.log" ]; then
         mkdir -p build-deb
         rm -rf build-deb/autopkgtest build-deb/autopkgtest.log
-        cp -r "$steps/autopkgtest" "$steps/autopkgtest.log" build-deb/
+        cp -r "$steps"/autopkgtest* build-deb/ || true
     fi
     rm -rf "$steps"
 }
