@@ -7,13 +7,11 @@
 #include "TextFit.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionButton>
 
-TButton::TButton(QWidget* owner) : QPushButton(owner)
+TButton::TButton(QWidget* owner) : KeepsItsLook(owner)
 {
     setAutoDefault(false);
     setDefault(false);
@@ -29,7 +27,7 @@ void TButton::SetCaption(const QString& caption)
 {
     QString escaped = caption;
     setText(escaped.replace('&', "&&"));
-    fitStale_ = true;
+    MarkFitStale();
     WorkOutLookIfShown();
 }
 
@@ -42,83 +40,7 @@ void TButton::SetFont(const TFont& font)
 {
     designFont_ = ToQFont(font);
     designText_ = font.Color;
-    {
-        // One change of look, worked out once below.
-        const QScopedValueRollback changing(workingOutLook_, true);
-        setFont(designFont_);
-        // Until the button works out its look, its palette holds the design's colour as it is.
-        setPalette(DesignPalette());
-    }
-    fitStale_ = true;
-    colourStale_ = true;
-    WorkOutLookIfShown();
-}
-
-void TButton::changeEvent(QEvent* event)
-{
-    QPushButton::changeEvent(event);
-    if (workingOutLook_) {
-        return;
-    }
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-        fitStale_ = true;
-        colourStale_ = true;
-        break;
-    case QEvent::PaletteChange:
-        colourStale_ = true;
-        break;
-    default:
-        return;
-    }
-    WorkOutLookIfShown();
-}
-
-void TButton::resizeEvent(QResizeEvent* event)
-{
-    QPushButton::resizeEvent(event);
-    fitStale_ = true;
-    // A style may shade a face of another size otherwise.
-    colourStale_ = true;
-    WorkOutLookIfShown();
-}
-
-void TButton::showEvent(QShowEvent* event)
-{
-    // Qt sends a show event before it draws a button that was hidden.
-    WorkOutLook();
-    QPushButton::showEvent(event);
-}
-
-void TButton::paintEvent(QPaintEvent* event)
-{
-    // A hidden button is drawn only when asked to be, by QWidget::render or grab: its look is
-    // needed now.
-    WorkOutLook();
-    QPushButton::paintEvent(event);
-}
-
-void TButton::WorkOutLookIfShown()
-{
-    // Qt draws no hidden widget: until the button is shown its look can wait, however many
-    // changes come first.
-    if (isVisible()) {
-        WorkOutLook();
-    }
-}
-
-void TButton::WorkOutLook()
-{
-    const QScopedValueRollback working(workingOutLook_, true);
-    if (fitStale_) {
-        FitCaption();
-    }
-    if (colourStale_) {
-        KeepReadable();
-    }
-    fitStale_ = false;
-    colourStale_ = false;
+    TakeDesignFont(designFont_, DesignPalette());
 }
 
 QStyleOptionButton TButton::FaceOption(const QPalette& palette, QPalette::ColorGroup group) const
@@ -130,7 +52,8 @@ QStyleOptionButton TButton::FaceOption(const QPalette& palette, QPalette::ColorG
     return option;
 }
 
-void TButton::FitCaption()
+// The caption condensed, or made smaller, to the room the style leaves on the face.
+void TButton::FitText()
 {
     // The room the style leaves for the caption on the face, as QPushButton's paint code asks it.
     const QStyleOptionButton option = FaceOption(palette(), QPalette::Active);
@@ -139,7 +62,7 @@ void TButton::FitCaption()
     setFont(CaptionFittingIn(designFont_, UnfittedFont(), text().replace("&&", "&"), room));
     // The colour is read over the rows the caption's line covers, which follow the font.
     if (font() != before) {
-        colourStale_ = true;
+        MarkColourStale();
     }
 }
 

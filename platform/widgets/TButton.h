@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "KeepsItsLook.h"
 #include "TFont.h"
 #include "TNotifyEvent.h"
 
@@ -15,7 +16,7 @@ class QStyleOptionButton;
 // A push button that is neither the default nor the cancel button and has no keyboard
 // accelerator. Its caption is drawn condensed where the room the style leaves on the face is too
 // narrow for it, and in the design's colour where that reads on the face the style paints.
-class TButton : public QPushButton {
+class TButton : public KeepsItsLook<QPushButton, Fitting::TextToSize> {
     Q_OBJECT
 public:
     explicit TButton(QWidget* owner);
@@ -28,29 +29,15 @@ public:
 
     TNotifyEvent OnClick;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    void WorkOutLookIfShown();
-    void WorkOutLook();
     QStyleOptionButton FaceOption(const QPalette& palette, QPalette::ColorGroup group) const;
-    void FitCaption();
+    void FitText() override;
     QFont UnfittedFont() const;
     std::vector<QColor> BehindText(const QPalette& palette, QPalette::ColorGroup group) const;
     QPalette DesignPalette() const;
-    void KeepReadable();
+    void KeepReadable() override;
 
     // With no font of its own, the button follows its form's font and text colour.
     QFont designFont_;
     std::optional<QColor> designText_;
-    // The caption's font and colour, worked out for the face the style paints, wait for the
-    // button to be shown, and follow each change from then on.
-    bool fitStale_ = true;
-    bool colourStale_ = true;
-    // Set while the button changes its own font and palette, changes it has no need to answer.
-    bool workingOutLook_ = false;
 };

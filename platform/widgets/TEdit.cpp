@@ -8,12 +8,11 @@
 
 #include <QFocusEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <limits>
 
-TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
+TEdit::TEdit(QWidget* owner) : KeepsItsLook(owner)
 {
     setFrame(true);
     // QLineEdit would silently cut a paste at 32,767 characters, and the verdict and the error
@@ -31,91 +30,15 @@ void TEdit::SetFont(const TFont& font)
 {
     designFont_ = ToQFont(font);
     designText_ = font.Color;
-    {
-        // One change of look, worked out once below.
-        const QScopedValueRollback changing(workingOutLook_, true);
-        setFont(designFont_);
-        // Until the box works out its look, its palette holds the design's colour as it is.
-        setPalette(DesignPalette());
-    }
-    fitStale_ = true;
-    colourStale_ = true;
-    WorkOutLookIfShown();
+    TakeDesignFont(designFont_, DesignPalette());
 }
 
 void TEdit::SetText(const QString& text)
 {
     setText(text);
     setCursorPosition(0);
-    fitStale_ = true;
+    MarkFitStale();
     WorkOutLookIfShown();
-}
-
-void TEdit::changeEvent(QEvent* event)
-{
-    QLineEdit::changeEvent(event);
-    if (workingOutLook_) {
-        return;
-    }
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-        fitStale_ = true;
-        colourStale_ = true;
-        break;
-    case QEvent::PaletteChange:
-        colourStale_ = true;
-        break;
-    default:
-        return;
-    }
-    WorkOutLookIfShown();
-}
-
-void TEdit::resizeEvent(QResizeEvent* event)
-{
-    QLineEdit::resizeEvent(event);
-    fitStale_ = true;
-    // A style may shade a larger panel otherwise.
-    colourStale_ = true;
-    WorkOutLookIfShown();
-}
-
-void TEdit::showEvent(QShowEvent* event)
-{
-    // Qt sends a show event before it draws a box that was hidden.
-    WorkOutLook();
-    QLineEdit::showEvent(event);
-}
-
-void TEdit::paintEvent(QPaintEvent* event)
-{
-    // A hidden box is drawn only when asked to be, by QWidget::render or grab: its look is
-    // needed now.
-    WorkOutLook();
-    QLineEdit::paintEvent(event);
-}
-
-void TEdit::WorkOutLookIfShown()
-{
-    // Qt draws no hidden widget: until the box is shown its look can wait, however many changes
-    // come first.
-    if (isVisible()) {
-        WorkOutLook();
-    }
-}
-
-void TEdit::WorkOutLook()
-{
-    const QScopedValueRollback working(workingOutLook_, true);
-    if (fitStale_) {
-        CondenseToFit();
-    }
-    if (colourStale_) {
-        KeepReadable();
-    }
-    fitStale_ = false;
-    colourStale_ = false;
 }
 
 // The width QLineEdit gives its text before it scrolls it, as its own paint code reckons it.
@@ -130,14 +53,15 @@ double TEdit::TextRoom() const
     return contents.width() - 2 * HorizontalMargin;
 }
 
-void TEdit::CondenseToFit()
+// The text condensed, as far as it stays legible, to the room the box leaves.
+void TEdit::FitText()
 {
     // One pixel goes to the cursor.
     const QFont before = font();
     setFont(CondensedToFit(designFont_, before, text(), TextRoom() - 1));
     // The colour is read over the rows the text's line covers, which follow the font.
     if (font() != before) {
-        colourStale_ = true;
+        MarkColourStale();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "KeepsItsLook.h"
 #include "TFont.h"
 #include "TNotifyEvent.h"
 
@@ -13,7 +14,7 @@
 // A single-line, bordered text box of unlimited length that selects its whole text when it
 // receives the focus other than by a mouse click. Its text keeps the design's colour where it
 // reads on the box the style draws, and moves just enough to read where it does not.
-class TEdit : public QLineEdit {
+class TEdit : public KeepsItsLook<QLineEdit, Fitting::TextToSize> {
     Q_OBJECT
 public:
     explicit TEdit(QWidget* owner);
@@ -28,29 +29,17 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void WorkOutLookIfShown();
-    void WorkOutLook();
-    void CondenseToFit();
+    void FitText() override;
     double TextRoom() const;
     std::vector<QColor> BehindText(const QPalette& palette, QPalette::ColorGroup group) const;
     QPalette DesignPalette() const;
-    void KeepReadable();
+    void KeepReadable() override;
 
     // The font SetFont gave the box; with none, it sets no attribute, and the box follows its
     // form's font and text colour.
     QFont designFont_;
     std::optional<QColor> designText_;
-    // The text's font and colour, worked out for the panel the style paints, wait for the box to
-    // be shown, and follow each change from then on.
-    bool fitStale_ = true;
-    bool colourStale_ = true;
-    // Set while the box changes its own font and palette, changes it has no need to answer.
-    bool workingOutLook_ = false;
 };

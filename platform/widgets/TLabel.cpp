@@ -5,10 +5,7 @@
 
 #include "ReadableText.h"
 
-#include <QEvent>
-#include <QScopedValueRollback>
-
-TLabel::TLabel(QWidget* owner) : QLabel(owner)
+TLabel::TLabel(QWidget* owner) : KeepsItsLook(owner)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
@@ -19,90 +16,33 @@ TLabel::TLabel(QWidget* owner) : QLabel(owner)
 void TLabel::SetBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
-    sizeStale_ = true;
+    MarkFitStale();
     WorkOutLookIfShown();
 }
 
 void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
-    sizeStale_ = true;
+    MarkFitStale();
     WorkOutLookIfShown();
 }
 
 void TLabel::SetFont(const TFont& font)
 {
     designText_ = font.Color;
-    {
-        // One change of look, worked out once below.
-        const QScopedValueRollback changing(workingOutLook_, true);
-        setFont(ToQFont(font));
-        // Until the label works out its look, its palette holds the design's colours as they are.
-        setPalette(DesignPalette());
-    }
-    sizeStale_ = true;
-    colourStale_ = true;
-    WorkOutLookIfShown();
+    TakeDesignFont(ToQFont(font), DesignPalette());
 }
 
 void TLabel::SetColor(const QColor& color)
 {
     designBackground_ = color;
-    {
-        const QScopedValueRollback changing(workingOutLook_, true);
-        setPalette(DesignPalette());
-    }
-    colourStale_ = true;
-    WorkOutLookIfShown();
+    TakeDesignColours(DesignPalette());
 }
 
-void TLabel::changeEvent(QEvent* event)
+// The label takes the size its caption needs.
+void TLabel::FitText()
 {
-    QLabel::changeEvent(event);
-    if (workingOutLook_) {
-        return;
-    }
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-        sizeStale_ = true;
-        break;
-    case QEvent::PaletteChange:
-        colourStale_ = true;
-        break;
-    default:
-        return;
-    }
-    WorkOutLookIfShown();
-}
-
-void TLabel::showEvent(QShowEvent* event)
-{
-    // Qt sends a show event before it draws a label that was hidden.
-    WorkOutLook();
-    QLabel::showEvent(event);
-}
-
-void TLabel::WorkOutLookIfShown()
-{
-    // Qt draws no hidden widget: until the label is shown its look can wait, however many
-    // changes come first.
-    if (isVisible()) {
-        WorkOutLook();
-    }
-}
-
-void TLabel::WorkOutLook()
-{
-    const QScopedValueRollback working(workingOutLook_, true);
-    if (sizeStale_) {
-        resize(sizeHint());
-    }
-    if (colourStale_) {
-        KeepReadable();
-    }
-    sizeStale_ = false;
-    colourStale_ = false;
+    resize(sizeHint());
 }
 
 // Only the roles the design fixes are the label's own, so that the rest follows the scheme.
