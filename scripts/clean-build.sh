@@ -22,8 +22,9 @@ output=$PWD/build-clean/$suite-$host
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-# sbuild 0.89 (Debian 13) sets up the chroot's network with ip; newuidmap maps the ids.
-needed=(sbuild mmdebstrap uidmap iproute2 dpkg-dev)
+# sbuild 0.89 (Debian 13) sets up the chroot's network with ip; newuidmap maps the ids; the
+# chroot is kept compressed with zstd.
+needed=(sbuild mmdebstrap uidmap iproute2 zstd dpkg-dev)
 scripts/install-packages.sh --check "${needed[@]}" ||
     "${as_root[@]}" scripts/install-packages.sh "${needed[@]}"
 
