@@ -53,8 +53,8 @@ apt_arguments() {
 }
 
 # What apt-get would install for the items given, a line for each package, in one call for the
-# packages named and one for each build-deps item; it fails where apt-get cannot tell, as with no
-# package lists yet.
+# packages named and one for each build-deps item; nothing where apt-get cannot tell yet, as with
+# no package lists.
 simulate() {
     local item packages=()
     for item in "$@"; do
@@ -88,6 +88,8 @@ missing() {
     done
 }
 
+# Called as a condition, as with --status-dir, a function runs without set -e: each failure here
+# returns by itself.
 install_batch() {
     local items item
     mapfile -t items < <(missing "$1")
@@ -97,13 +99,13 @@ install_batch() {
     for item in "${items[@]}"; do
         case $item in
         # shellcheck disable=SC2046
-        build-deps*) apt-get $(apt_arguments "$item") -y -qq --no-install-recommends >/dev/null ;;
+        build-deps*) apt-get $(apt_arguments "$item") -y -qq --no-install-recommends >/dev/null ||
+            return ;;
         *) packages+=("$item") ;;
         esac
     done
-    if [ ${#packages[@]} -gt 0 ]; then
+    [ ${#packages[@]} -eq 0 ] ||
         apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
-    fi
 }
 
 if $check_only; then

@@ -44,6 +44,8 @@ STUB
 cat >"$stubs/apt-get" <<'STUB'
 #!/usr/bin/env bash
 if [ "$1" = --simulate ]; then
+    # The Build-Depends are missing while $stubs/build-dep-fails exists.
+    [ "$2" = build-dep ] && [ -e "$(dirname "$0")/build-dep-fails" ] && echo "Inst debhelper (13)"
     [ "$2" = install ] || exit 0
     for package in "${@:3}"; do
         grep -qx "$package" "$(dirname "$0")/upgrades" 2>/dev/null &&
@@ -51,6 +53,7 @@ if [ "$1" = --simulate ]; then
     done
     exit 0
 fi
+[ "$1" = build-dep ] && [ -e "$(dirname "$0")/build-dep-fails" ] && exit 100
 [ "$1" = install ] || exit 0
 shift
 packages=()
@@ -97,4 +100,17 @@ check "" "git cmake:amd64" "git cmake:amd64"
 # beside it may compile against, goes first, before anything is built.
 check "" "git --then cmake --then ninja-build" $'git\ncmake\nninja-build'
 check "" "git --then cmake --then make ninja-build" $'git make ninja-build\ncmake' "ninja-build"
+
+# With --status-dir, a batch whose Build-Depends fail to install fails, though the packages named
+# beside them install, and the batches after it are not tried.
+touch "$stubs/build-dep-fails"
+status_dir=$(mktemp -d -p "$stubs")
+printf '' >"$stubs/installed"
+PATH="$stubs:$PATH" bash "$script" --status-dir "$status_dir" build-deps git --then cmake \
+    >/dev/null || true
+if [ "$(cat "$status_dir/batch-1.status" 2>/dev/null)" != 100 ] || [ -e "$status_dir/batch-2.status" ]; then
+    echo "FAIL: a failed build-dep left batch 1 '$(cat "$status_dir/batch-1.status" 2>/dev/null)'" \
+        "and batch 2 $(ls "$status_dir")" >&2
+    failures=$((failures + 1))
+fi
 [ "$failures" -eq 0 ]
