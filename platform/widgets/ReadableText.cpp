@@ -6,6 +6,7 @@
 #include "Contrast.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -57,8 +58,27 @@ void SetReadableText(QPalette& own, QPalette::ColorRole role, const QPalette& de
 
 QPalette InheritedPalette(const QWidget& control)
 {
+    // As QWidget works out a child's palette: from the palette for the control's class, which a
+    // platform theme may fill, with the roles set explicitly on its ancestors up to its window
+    // put on top. Where the class has no palette of its own, that is the parent's whole palette.
+    QPalette inherited = QApplication::palette(&control);
     const QWidget* parent = control.parentWidget();
-    return parent != nullptr ? parent->palette() : QApplication::palette(&control);
+    if (parent != nullptr && !control.isWindow()) {
+        if (inherited.isCopyOf(QGuiApplication::palette())) {
+            inherited = parent->palette();
+        } else {
+            QPalette::ResolveMask setAbove = 0;
+            for (const QWidget* ancestor = parent; ancestor != nullptr;
+                 ancestor = ancestor->isWindow() ? nullptr : ancestor->parentWidget()) {
+                setAbove |= ancestor->palette().resolveMask();
+            }
+            QPalette fromAbove = parent->palette();
+            fromAbove.setResolveMask(setAbove);
+            inherited = fromAbove.resolve(inherited);
+        }
+    }
+    inherited.setResolveMask(0);
+    return inherited;
 }
 
 std::vector<QColor> PaintedBehindText(const QSize& size, const QColor& underneath,

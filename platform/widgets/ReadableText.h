@@ -30,8 +30,8 @@ void SetReadableText(QPalette& own, QPalette::ColorRole role, const QPalette& de
                      const QPalette& palette, const QPalette& designLight,
                      const Backdrop& backdrop);
 
-// The palette a control takes its colours from where it sets none of its own: its parent's, as
-// Qt's palette inheritance hands it down, or the application's for a control without a parent.
+// The palette a control draws with where it sets no colour of its own, as Qt hands palettes down:
+// its class's palette, with the roles its parent and the parent's own ancestors set on top.
 QPalette InheritedPalette(const QWidget& control);
 
 // The distinct colours that paint leaves behind a control's text. paint draws on an image of
