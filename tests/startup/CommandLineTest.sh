@@ -88,8 +88,9 @@ for option in -platform --platform; do
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
         QT_LOGGING_RULES="qt.widgets.painting=true" \
         timeout 3 "$program" "$option" offscreen >/dev/null 2>"$scratch/err" </dev/null || status=$?
-    [ "$status" -eq 124 ] || fail "$option offscreen: ended with $status; stderr: $(tail -5 "$scratch/err")"
+    others=$(grep -v '^qt\.widgets\.painting:' "$scratch/err" || true)
+    [ "$status" -eq 124 ] || fail "$option offscreen: ended with $status; stderr: $others"
     grep -qE "^qt\.widgets\.painting: Flushing .* of TForm1\(" "$scratch/err" ||
-        fail "$option offscreen: the window was never drawn; stderr: $(grep -v '^qt\.widgets\.painting:' "$scratch/err" | tail -5)"
+        fail "$option offscreen: the window was never drawn; stderr: $others"
 done
 echo "command line: ${#cases[@]} cases in ${#places[@]} places, and the offscreen platform by option"
