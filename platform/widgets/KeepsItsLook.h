@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "ReadableText.h"
+
+#include <QColor>
 #include <QEvent>
 #include <QFont>
 #include <QPaintEvent>
@@ -10,65 +13,76 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <vector>
 
-// How a control and its text are fitted to each other, and so what its look follows.
-enum class Fitting {
-    // The control takes the size its text needs, and its text's colour is read over a background
-    // of one colour: neither follows the control's size, nor the text's colour its font.
-    SizeToText,
-    // The text is fitted to the room the style leaves at the control's size, and its colour is
-    // read over the face the style paints there, under the rows the font covers.
-    TextToSize,
+// Where a control's size comes from: its text, or its owner, the text then fitted to that size.
+enum class ControlSize {
+    FollowsText,
+    GivenByOwner,
 };
 
-// A Qt control that works out its look, its fit and its text's colour, when it is shown and once
-// after each change from then on, not for every change before it is first drawn.
-template <class QtControl, Fitting fitting> class KeepsItsLook : public QtControl {
+// What the text is read against: one colour of the palette, or a face the style paints, which
+// may be shaded and changes with the style, the control's size and the rows the text covers.
+enum class TextBackdrop {
+    Flat,
+    StyledFace,
+};
+
+// A Qt control that keeps its design's font and colours wherever they read, and fits its text:
+// the text in the design's colour for textRole where that reads on what is drawn behind it, and
+// moved just enough to read where it does not. The look is worked out when the control is shown
+// and then once for each change it follows, so that a window's many changes before it is first
+// drawn cost nothing.
+template <class QtControl, QPalette::ColorRole textRole, ControlSize size, TextBackdrop backdrop>
+class KeepsItsLook : public QtControl {
 public:
     using QtControl::QtControl;
 
 protected:
     // Fits the control and its text to each other, as the control does it.
     virtual void FitText() = 0;
-    // Gives the text a colour that reads on what is drawn behind it.
-    virtual void KeepReadable() = 0;
 
-    void MarkFitStale() { fitStale_ = true; }
-    void MarkColourStale() { colourStale_ = true; }
-
-    // Takes the design's font, and designColours, the palette that holds the design's colours as
-    // they are until the look is worked out: one change of look, worked out once.
-    void TakeDesignFont(const QFont& font, const QPalette& designColours)
+    // The colours drawn behind the text in one colour group of palette; with a flat backdrop,
+    // the palette's colour for the control's background.
+    virtual std::vector<QColor> BehindText(const QPalette& palette,
+                                           QPalette::ColorGroup group) const
     {
+        return {palette.color(group, this->backgroundRole())};
+    }
+
+    // The design's font, which fitting may narrow or make smaller; with none set, the owner's.
+    const QFont& DesignFont() const { return designFont_; }
+
+    // Takes the design's font, and its colour for the text; with an invalid colour the text
+    // follows its owner's.
+    void TakeDesignFont(const QFont& font, const QColor& text)
+    {
+        designFont_ = font;
+        if (text.isValid()) {
+            designColours_.setColor(textRole, text);
+        }
         {
             const QScopedValueRollback changing(workingOutLook_, true);
             this->setFont(font);
-            this->setPalette(designColours);
         }
         fitStale_ = true;
         colourStale_ = true;
         WorkOutLookIfShown();
     }
 
-    // Takes designColours, the palette that holds the design's colours as they are until the
-    // look is worked out.
-    void TakeDesignColours(const QPalette& designColours)
+    // Takes the design's colour for one role other than the text's, such as the background.
+    void TakeDesignColour(QPalette::ColorRole role, const QColor& color)
     {
-        {
-            const QScopedValueRollback changing(workingOutLook_, true);
-            this->setPalette(designColours);
-        }
+        designColours_.setColor(role, color);
         colourStale_ = true;
         WorkOutLookIfShown();
     }
 
-    void WorkOutLookIfShown()
+    // The text, or the room given for it, has changed.
+    void RefitText()
     {
-        // Qt draws no hidden widget: until the control is shown its look can wait, however many
-        // changes come first.
-        if (this->isVisible()) {
-            WorkOutLook();
-        }
+        fitStale_ = true;
+        WorkOutLookIfShown();
     }
 
     void changeEvent(QEvent* event) override
@@ -81,7 +95,7 @@ protected:
         case QEvent::FontChange:
         case QEvent::StyleChange:
             fitStale_ = true;
-            if constexpr (fitting == Fitting::TextToSize) {
+            if constexpr (backdrop == TextBackdrop::StyledFace) {
                 colourStale_ = true;
             }
             break;
@@ -97,12 +111,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QtControl::resizeEvent(event);
-        if constexpr (fitting == Fitting::TextToSize) {
-            fitStale_ = true;
-            // A style may shade a face of another size otherwise.
-            colourStale_ = true;
-            WorkOutLookIfShown();
+        if (workingOutLook_) {
+            return;
         }
+        if constexpr (size == ControlSize::GivenByOwner) {
+            fitStale_ = true;
+        }
+        if constexpr (backdrop == TextBackdrop::StyledFace) {
+            colourStale_ = true;
+        }
+        WorkOutLookIfShown();
     }
 
     void showEvent(QShowEvent* event) override
@@ -117,18 +135,32 @@ protected:
         // A hidden control is drawn only when asked to be, by QWidget::render or grab: its look
         // is needed now. A control whose size follows its text is not resized in the middle of a
         // draw.
-        if constexpr (fitting == Fitting::TextToSize) {
+        if constexpr (size == ControlSize::GivenByOwner) {
             WorkOutLook();
         }
         QtControl::paintEvent(event);
     }
 
 private:
+    void WorkOutLookIfShown()
+    {
+        // Qt draws no hidden widget: until the control is shown its look can wait, however many
+        // changes come first.
+        if (this->isVisible()) {
+            WorkOutLook();
+        }
+    }
+
     void WorkOutLook()
     {
         const QScopedValueRollback working(workingOutLook_, true);
         if (fitStale_) {
+            const QFont before = this->font();
             FitText();
+            // A styled face is read under the rows the text covers, which follow the font.
+            if (backdrop == TextBackdrop::StyledFace && this->font() != before) {
+                colourStale_ = true;
+            }
         }
         if (colourStale_) {
             KeepReadable();
@@ -137,6 +169,29 @@ private:
         colourStale_ = false;
     }
 
+    // The control's own palette: the design's colours, the text's moved where it must be to
+    // read on what the control draws behind it with the palette it inherits.
+    void KeepReadable()
+    {
+        QPalette own = designColours_;
+        const QPalette drawn = designColours_.resolve(InheritedPalette(*this));
+        SetReadableText(own, textRole, drawn, drawn, designColours_.resolve(QtLightPalette()),
+                        [this](const QPalette& palette, QPalette::ColorGroup group) {
+                            return BehindText(palette, group);
+                        });
+        this->setPalette(own);
+    }
+
+    static QPalette NoRoles()
+    {
+        QPalette none;
+        none.setResolveMask(0);
+        return none;
+    }
+
+    QFont designFont_;
+    // Only the roles the design fixes are set, so that the rest follow the desktop's scheme.
+    QPalette designColours_ = NoRoles();
     bool fitStale_ = true;
     bool colourStale_ = true;
     // Set while the control changes its own font, size or palette, changes it has no need to

@@ -6,8 +6,10 @@
 #include "Contrast.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
 
@@ -55,10 +57,37 @@ void SetReadableText(QPalette& own, QPalette::ColorRole role, const QPalette& de
     }
 }
 
+void DrawInColourGroup(QStyleOption& option, const QPalette& palette, QPalette::ColorGroup group)
+{
+    option.palette = palette;
+    option.palette.setCurrentColorGroup(group);
+    option.state.setFlag(QStyle::State_Enabled, group != QPalette::Disabled);
+    option.state.setFlag(QStyle::State_Active, group == QPalette::Active);
+}
+
 QPalette InheritedPalette(const QWidget& control)
 {
+    // As QWidget works out a child's palette: from the palette for the control's class, which a
+    // platform theme may fill, with the roles set explicitly on its ancestors up to its window
+    // put on top. Where the class has no palette of its own, that is the parent's whole palette.
+    QPalette inherited = QApplication::palette(&control);
     const QWidget* parent = control.parentWidget();
-    return parent != nullptr ? parent->palette() : QApplication::palette(&control);
+    if (parent != nullptr && !control.isWindow()) {
+        if (inherited.isCopyOf(QGuiApplication::palette())) {
+            inherited = parent->palette();
+        } else {
+            QPalette::ResolveMask setAbove = 0;
+            for (const QWidget* ancestor = parent; ancestor != nullptr;
+                 ancestor = ancestor->isWindow() ? nullptr : ancestor->parentWidget()) {
+                setAbove |= ancestor->palette().resolveMask();
+            }
+            QPalette fromAbove = parent->palette();
+            fromAbove.setResolveMask(setAbove);
+            inherited = fromAbove.resolve(inherited);
+        }
+    }
+    inherited.setResolveMask(0);
+    return inherited;
 }
 
 std::vector<QColor> PaintedBehindText(const QSize& size, const QColor& underneath,

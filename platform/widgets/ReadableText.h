@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPainter;
+class QStyleOption;
 class QRect;
 class QSize;
 class QWidget;
@@ -30,8 +31,13 @@ void SetReadableText(QPalette& own, QPalette::ColorRole role, const QPalette& de
                      const QPalette& palette, const QPalette& designLight,
                      const Backdrop& backdrop);
 
-// The palette a control takes its colours from where it sets none of its own: its parent's, as
-// Qt's palette inheritance hands it down, or the application's for a control without a parent.
+// Sets option to draw as its control would in one colour group of palette: disabled in the
+// Disabled group, in a window not active in the Inactive one. A style may paint a face otherwise
+// in those states, not only in other colours.
+void DrawInColourGroup(QStyleOption& option, const QPalette& palette, QPalette::ColorGroup group);
+
+// The palette a control draws with where it sets no colour of its own, as Qt hands palettes down:
+// its class's palette, with the roles its parent and the parent's own ancestors set on top.
 QPalette InheritedPalette(const QWidget& control);
 
 // The distinct colours that paint leaves behind a control's text. paint draws on an image of

@@ -27,8 +27,7 @@ void TButton::SetCaption(const QString& caption)
 {
     QString escaped = caption;
     setText(escaped.replace('&', "&&"));
-    MarkFitStale();
-    WorkOutLookIfShown();
+    RefitText();
 }
 
 QString TButton::Caption() const
@@ -38,17 +37,14 @@ QString TButton::Caption() const
 
 void TButton::SetFont(const TFont& font)
 {
-    designFont_ = ToQFont(font);
-    designText_ = font.Color;
-    TakeDesignFont(designFont_, DesignPalette());
+    TakeDesignFont(ToQFont(font), font.Color);
 }
 
 QStyleOptionButton TButton::FaceOption(const QPalette& palette, QPalette::ColorGroup group) const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.palette = palette;
-    option.palette.setCurrentColorGroup(group);
+    DrawInColourGroup(option, palette, group);
     return option;
 }
 
@@ -58,12 +54,7 @@ void TButton::FitText()
     // The room the style leaves for the caption on the face, as QPushButton's paint code asks it.
     const QStyleOptionButton option = FaceOption(palette(), QPalette::Active);
     const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const QFont before = font();
-    setFont(CaptionFittingIn(designFont_, UnfittedFont(), text().replace("&&", "&"), room));
-    // The colour is read over the rows the caption's line covers, which follow the font.
-    if (font() != before) {
-        MarkColourStale();
-    }
+    setFont(CaptionFittingIn(DesignFont(), UnfittedFont(), text().replace("&&", "&"), room));
 }
 
 // The font SetFont gave the button, or else its form's, as it was before any fitting.
@@ -71,7 +62,7 @@ QFont TButton::UnfittedFont() const
 {
     const QFont inherited =
         parentWidget() != nullptr ? parentWidget()->font() : QApplication::font(this);
-    return designFont_.resolve(inherited);
+    return DesignFont().resolve(inherited);
 }
 
 // The face the style paints, shaded as it may be, at the button's size, where the caption goes.
@@ -84,27 +75,4 @@ std::vector<QColor> TButton::BehindText(const QPalette& palette, QPalette::Color
                                  style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter,
                                                       this);
                              });
-}
-
-// Only the role the design fixes is the button's own, so that the rest follows the scheme.
-QPalette TButton::DesignPalette() const
-{
-    QPalette own;
-    own.setResolveMask(0);
-    if (designText_) {
-        own.setColor(QPalette::ButtonText, *designText_);
-    }
-    return own;
-}
-
-void TButton::KeepReadable()
-{
-    QPalette own;
-    own.setResolveMask(0);
-    SetReadableText(own, QPalette::ButtonText, DesignPalette().resolve(InheritedPalette(*this)),
-                    palette(), QtLightPalette(),
-                    [this](const QPalette& palette, QPalette::ColorGroup group) {
-                        return BehindText(palette, group);
-                    });
-    setPalette(own);
 }

@@ -8,7 +8,6 @@
 #include "TNotifyEvent.h"
 
 #include <QPushButton>
-#include <optional>
 #include <vector>
 
 class QStyleOptionButton;
@@ -16,7 +15,8 @@ class QStyleOptionButton;
 // A push button that is neither the default nor the cancel button and has no keyboard
 // accelerator. Its caption is drawn condensed where the room the style leaves on the face is too
 // narrow for it, and in the design's colour where that reads on the face the style paints.
-class TButton : public KeepsItsLook<QPushButton, Fitting::TextToSize> {
+class TButton : public KeepsItsLook<QPushButton, QPalette::ButtonText, ControlSize::GivenByOwner,
+                                    TextBackdrop::StyledFace> {
     Q_OBJECT
 public:
     explicit TButton(QWidget* owner);
@@ -25,6 +25,7 @@ public:
     // The caption is shown as written: an "&" stays a plain character.
     void SetCaption(const QString& caption);
     QString Caption() const;
+    // With no font of its own, the button follows its form's font and text colour.
     void SetFont(const TFont& font);
 
     TNotifyEvent OnClick;
@@ -33,11 +34,6 @@ private:
     QStyleOptionButton FaceOption(const QPalette& palette, QPalette::ColorGroup group) const;
     void FitText() override;
     QFont UnfittedFont() const;
-    std::vector<QColor> BehindText(const QPalette& palette, QPalette::ColorGroup group) const;
-    QPalette DesignPalette() const;
-    void KeepReadable() override;
-
-    // With no font of its own, the button follows its form's font and text colour.
-    QFont designFont_;
-    std::optional<QColor> designText_;
+    std::vector<QColor> BehindText(const QPalette& palette,
+                                   QPalette::ColorGroup group) const override;
 };

@@ -28,17 +28,14 @@ void TEdit::SetBounds(int left, int top, int width, int height)
 
 void TEdit::SetFont(const TFont& font)
 {
-    designFont_ = ToQFont(font);
-    designText_ = font.Color;
-    TakeDesignFont(designFont_, DesignPalette());
+    TakeDesignFont(ToQFont(font), font.Color);
 }
 
 void TEdit::SetText(const QString& text)
 {
     setText(text);
     setCursorPosition(0);
-    MarkFitStale();
-    WorkOutLookIfShown();
+    RefitText();
 }
 
 // The width QLineEdit gives its text before it scrolls it, as its own paint code reckons it.
@@ -57,12 +54,7 @@ double TEdit::TextRoom() const
 void TEdit::FitText()
 {
     // One pixel goes to the cursor.
-    const QFont before = font();
-    setFont(CondensedToFit(designFont_, before, text(), TextRoom() - 1));
-    // The colour is read over the rows the text's line covers, which follow the font.
-    if (font() != before) {
-        MarkColourStale();
-    }
+    setFont(CondensedToFit(DesignFont(), font(), text(), TextRoom() - 1));
 }
 
 // The colours of the panel the style draws, at the box's size, where the text goes.
@@ -70,37 +62,13 @@ std::vector<QColor> TEdit::BehindText(const QPalette& palette, QPalette::ColorGr
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    option.palette = palette;
-    option.palette.setCurrentColorGroup(group);
+    DrawInColourGroup(option, palette, group);
     const QRect text = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     return PaintedBehindText(size(), palette.color(group, QPalette::Window), text,
                              fontMetrics().height(), [&](QPainter& painter) {
                                  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter,
                                                         this);
                              });
-}
-
-// Only the role the design fixes is the box's own, so that the rest follows the scheme.
-QPalette TEdit::DesignPalette() const
-{
-    QPalette own;
-    own.setResolveMask(0);
-    if (designText_) {
-        own.setColor(QPalette::Text, *designText_);
-    }
-    return own;
-}
-
-void TEdit::KeepReadable()
-{
-    QPalette own;
-    own.setResolveMask(0);
-    SetReadableText(own, QPalette::Text, DesignPalette().resolve(InheritedPalette(*this)),
-                    palette(), QtLightPalette(),
-                    [this](const QPalette& palette, QPalette::ColorGroup group) {
-                        return BehindText(palette, group);
-                    });
-    setPalette(own);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

@@ -51,21 +51,19 @@ double TextNeeds(const QFont& font, const QString& text)
            std::max(0.0, -metrics.minRightBearing());
 }
 
-int StretchToFit(QFont font, const QString& text, double room)
+// The widest stretch, from unstretched down to the narrowest, at which widthOf(font) is within
+// room: first the share of the width that fits, then narrower a step at a time, since bearings and
+// hinting do not shrink quite in proportion.
+template <class WidthOf> int StretchWithin(QFont font, double room, const WidthOf& widthOf)
 {
-    // An empty text draws nothing: measuring it would only load the font.
-    if (text.isEmpty()) {
-        return QFont::Unstretched;
-    }
     font.setStretch(QFont::Unstretched);
-    const double needs = TextNeeds(font, text);
+    const double needs = widthOf(font);
     if (needs <= room) {
         return QFont::Unstretched;
     }
     int stretch = std::max(NarrowestStretch, static_cast<int>(100 * room / needs));
     font.setStretch(stretch);
-    // Bearings and hinting do not shrink quite in proportion.
-    while (stretch > NarrowestStretch && TextNeeds(font, text) > room) {
+    while (stretch > NarrowestStretch && widthOf(font) > room) {
         font.setStretch(--stretch);
     }
     return stretch;
@@ -84,7 +82,13 @@ QFont WithOwnStretch(QFont design, int stretch)
 
 QFont CondensedToFit(const QFont& design, const QFont& drawn, const QString& text, double room)
 {
-    return WithOwnStretch(design, StretchToFit(drawn, text, room));
+    // An empty text draws nothing: measuring it would only load the font.
+    if (text.isEmpty()) {
+        return design;
+    }
+    return WithOwnStretch(design, StretchWithin(drawn, room, [&](const QFont& font) {
+                              return TextNeeds(font, text);
+                          }));
 }
 
 QFont CaptionFittingIn(const QFont& design, QFont drawn, const QString& text, const QRect& room)
@@ -99,16 +103,8 @@ QFont CaptionFittingIn(const QFont& design, QFont drawn, const QString& text, co
         drawn.setPixelSize(--size);
     }
     // The style centres the caption's line in room, and cuts what lies outside.
-    int stretch = QFont::Unstretched;
-    const double width = CentredInkWidth(drawn, text);
-    if (width > room.width()) {
-        stretch = std::max(NarrowestStretch, static_cast<int>(100 * room.width() / width));
-        drawn.setStretch(stretch);
-        // Hinting does not narrow letters quite in proportion.
-        while (stretch > NarrowestStretch && CentredInkWidth(drawn, text) > room.width()) {
-            drawn.setStretch(--stretch);
-        }
-    }
+    const int stretch = StretchWithin(
+        drawn, room.width(), [&](const QFont& font) { return CentredInkWidth(font, text); });
     QFont fitting = WithOwnStretch(design, stretch);
     if (size != designSize) {
         fitting.setPixelSize(size);

@@ -37,7 +37,8 @@ places=(
     "--platform offscreen|XDG_RUNTIME_DIR=$scratch|--platform offscreen"
 )
 # What each place answers alike. The output is matched whole as an extended regular expression;
-# one starting with ! must not match. A refusal names what it refuses, and ends with the hint.
+# one starting with ! must not match. A refusal names what it refuses, and ends with the hint;
+# an answer leaves standard error empty.
 # arguments | exit status | standard output | standard error holds
 cases=(
     "--help|0|^Usage: [^ ]*quandrel \[options\]|"
@@ -68,7 +69,11 @@ for place in "${places[@]}"; do
         else
             [[ $out =~ $output ]] || fail "$what: printed '$out', not /$output/"
         fi
-        [[ $err == *"$error"* ]] || fail "$what: '$error' not on stderr: $err"
+        if [ -z "$error" ]; then
+            [ -z "$err" ] || fail "$what: wrote to stderr: $err"
+        else
+            [[ $err == *"$error"* ]] || fail "$what: '$error' not on stderr: $err"
+        fi
         if [ "$expected" -eq 2 ]; then
             [[ $err == *"Try 'quandrel --help'."* ]] || fail "$what: no hint: $err"
         fi
@@ -76,11 +81,16 @@ for place in "${places[@]}"; do
 done
 
 # Named on the command line, the offscreen platform is a display: the window opens there, and the
-# program runs until it is stopped.
+# program runs until it is stopped. Qt's log of its widgets' painting tells that the window was
+# drawn and handed to the platform, which it does only once the window is exposed.
 for option in -platform --platform; do
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
+        QT_LOGGING_RULES="qt.widgets.painting=true" \
         timeout 3 "$program" "$option" offscreen >/dev/null 2>"$scratch/err" </dev/null || status=$?
-    [ "$status" -eq 124 ] || fail "$option offscreen: ended with $status; stderr: $(cat "$scratch/err")"
+    others=$(grep -v '^qt\.widgets\.painting:' "$scratch/err" || true)
+    [ "$status" -eq 124 ] || fail "$option offscreen: ended with $status; stderr: $others"
+    grep -qE "^qt\.widgets\.painting: Flushing .* of TForm1\(" "$scratch/err" ||
+        fail "$option offscreen: the window was never drawn; stderr: $others"
 done
 echo "command line: ${#cases[@]} cases in ${#places[@]} places, and the offscreen platform by option"

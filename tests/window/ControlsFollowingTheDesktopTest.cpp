@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Quandrel developers
 // SPDX-License-Identifier: MIT
 
+#include "ReadableText.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -8,20 +9,40 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
+constexpr QPalette::ColorGroup Groups[]{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
 // Controls that set neither font nor text colour of their own, in a window that sets none
-// either, so that they follow the desktop's; the desktop's font is put back afterwards.
+// either, so that they follow the desktop's; the desktop's font and palettes are put back
+// afterwards.
 class ControlsFollowingTheDesktop : public testing::Test {
 protected:
-    void SetUp() override { desktopFont = QApplication::font(); }
-    void TearDown() override { QApplication::setFont(desktopFont); }
+    void SetUp() override
+    {
+        desktopFont = QApplication::font();
+        desktopPalette = QApplication::palette();
+    }
+    void TearDown() override
+    {
+        QApplication::setFont(desktopFont);
+        // A change of the application's palette clears those given to classes; setting the one it
+        // has already changes nothing.
+        QApplication::setPalette(QPalette(Qt::black));
+        QApplication::setPalette(desktopPalette);
+        EXPECT_TRUE(QApplication::palette("QPushButton").isCopyOf(QApplication::palette()));
+    }
 
     QFont desktopFont;
+    QPalette desktopPalette;
 };
 
 // A desktop font too tall for the button is made smaller, whether the desktop sizes it in
@@ -93,6 +114,55 @@ TEST_F(ControlsFollowingTheDesktop, TextTakesEachColourGroupOfTheWindowChangedWh
             EXPECT_EQ(control->palette().color(group, role).name().toStdString(),
                       color.name().toStdString())
                 << control->metaObject()->className() << " in colour group " << group;
+        }
+    }
+}
+
+// A platform theme may give each class of control a palette of its own, as KDE's does. A control
+// that sets no text colour then draws with its class's, under only the roles its window sets
+// itself, as Qt's own controls beside it do.
+TEST_F(ControlsFollowingTheDesktop, TextTakesTheColourTheDesktopGivesItsClass)
+{
+    const QColor classText(0x20, 0x30, 0x80);
+    for (const char* className : {"QLabel", "QLineEdit", "QPushButton"}) {
+        QPalette classPalette = desktopPalette;
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            classPalette.setColor(role, classText);
+        }
+        // A face unlike the window's, which the window's own background must not hide.
+        classPalette.setColor(QPalette::Button, QColor(0xf8, 0xf0, 0xe0));
+        QApplication::setPalette(classPalette, className);
+    }
+    QWidget window;
+    QPalette windowOwn;
+    windowOwn.setColor(QPalette::Window, QColor(0xe0, 0xe8, 0xe8));
+    window.setPalette(windowOwn);
+    auto* label = new TLabel(&window);
+    label->SetCaption(QStringLiteral("Numero"));
+    auto* box = new TEdit(&window);
+    box->SetText(QStringLiteral("49"));
+    auto* button = new TButton(&window);
+    button->SetCaption(QStringLiteral("Elabora"));
+    const std::tuple<QWidget*, QWidget*, QPalette::ColorRole> controls[]{
+        {label, new QLabel(&window), QPalette::WindowText},
+        {box, new QLineEdit(&window), QPalette::Text},
+        {button, new QPushButton(&window), QPalette::ButtonText}};
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (const auto& [control, qts, role] : controls) {
+        SCOPED_TRACE(control->metaObject()->className());
+        const QPalette inherited = InheritedPalette(*control);
+        for (const QPalette::ColorGroup group : Groups) {
+            EXPECT_EQ(control->palette().color(group, role).name().toStdString(),
+                      classText.name().toStdString())
+                << "group " << group;
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorRole = QPalette::ColorRole(role);
+                EXPECT_EQ(inherited.color(group, colorRole), qts->palette().color(group, colorRole))
+                    << "role " << role << " in group " << group;
+            }
         }
     }
 }

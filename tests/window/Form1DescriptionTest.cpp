@@ -131,9 +131,11 @@ TEST_F(Form1Description, EveryControlMatchesItsDescription)
         EXPECT_EQ(widget->font().pixelSize(), c.height);
         EXPECT_EQ(widget->font().bold(), c.bold);
         EXPECT_EQ(widget->font().underline(), c.underline);
+        EXPECT_EQ(widget->isVisible(), c.visible);
+        // A hidden control works out its colours when it is shown, as it is about to be drawn.
+        widget->show();
         EXPECT_EQ(widget->palette().color(TextRole(c.kind)), c.textColor);
         EXPECT_EQ(widget->palette().color(BackgroundRole(c.kind)), c.background());
-        EXPECT_EQ(widget->isVisible(), c.visible);
     }
 }
 

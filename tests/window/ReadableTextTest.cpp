@@ -6,6 +6,7 @@
 #include "Contrast.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -26,23 +27,6 @@ QPalette LightWithWhiteBoxes()
     QPalette light = QtLightPalette();
     light.setColor(QPalette::Base, Qt::white);
     return light;
-}
-
-// Qt's light palette with boxes of background in every colour group.
-QPalette WithBoxes(const QColor& background)
-{
-    QPalette drawn = QtLightPalette();
-    for (const QPalette::ColorGroup group : ColourGroups) {
-        drawn.setColor(group, QPalette::Base, background);
-    }
-    return drawn;
-}
-
-QPalette TextIn(const QColor& color)
-{
-    QPalette design;
-    design.setColor(QPalette::Text, color);
-    return design;
 }
 
 struct Case {
@@ -67,16 +51,27 @@ const Case Cases[]{
 };
 
 // Each colour group reaches its goal, and by the least move of lightness that does: a step less
-// would fall short. A colour moved further than it needs to be is as wrong as a faint one.
+// would fall short. A colour moved further than it needs to be is as wrong as a faint one. Each
+// group takes its design and its box from another case, so that no group's answer is another's.
 TEST(SetReadableText, MovesEachColourGroupJustFarEnoughToReachItsGoal)
 {
-    for (const Case& c : Cases) {
-        SCOPED_TRACE(c.name);
-        QPalette own;
-        SetReadableText(own, QPalette::Text, TextIn(c.design), WithBoxes(c.background),
-                        LightWithWhiteBoxes(), Plain(QPalette::Base));
+    constexpr std::size_t CaseCount = std::size(Cases);
+    for (std::size_t first = 0; first < CaseCount; ++first) {
+        QPalette design;
+        QPalette drawn = QtLightPalette();
+        const auto caseFor = [&](QPalette::ColorGroup group) -> const Case& {
+            return Cases[(first + group) % CaseCount];
+        };
         for (const QPalette::ColorGroup group : ColourGroups) {
-            SCOPED_TRACE(testing::Message() << "group " << group);
+            design.setColor(group, QPalette::Text, caseFor(group).design);
+            drawn.setColor(group, QPalette::Base, caseFor(group).background);
+        }
+        QPalette own;
+        SetReadableText(own, QPalette::Text, design, drawn, LightWithWhiteBoxes(),
+                        Plain(QPalette::Base));
+        for (const QPalette::ColorGroup group : ColourGroups) {
+            const Case& c = caseFor(group);
+            SCOPED_TRACE(testing::Message() << c.name << ", in group " << group);
             const QColor text = own.color(group, QPalette::Text);
             if (c.unchanged) {
                 EXPECT_EQ(text.name().toStdString(), c.design.name().toStdString());
@@ -106,7 +101,7 @@ TEST(SetReadableText, KeepsEachColourGroupsOwnDesign)
     design.setColor(QPalette::Inactive, QPalette::Text, Maroon);
     design.setColor(QPalette::Disabled, QPalette::Text, Qt::blue);
     QPalette own;
-    SetReadableText(own, QPalette::Text, design, WithBoxes(Qt::white), LightWithWhiteBoxes(),
+    SetReadableText(own, QPalette::Text, design, LightWithWhiteBoxes(), LightWithWhiteBoxes(),
                     Plain(QPalette::Base));
     for (const QPalette::ColorGroup group : ColourGroups) {
         EXPECT_EQ(own.color(group, QPalette::Text).name().toStdString(),

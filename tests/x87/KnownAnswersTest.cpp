@@ -11,6 +11,7 @@
 
 #include <clocale>
 #include <cstdint>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -53,7 +54,10 @@ protected:
     // A table cut short, or emptied, would prove nothing.
     static Rows Read(const std::string& name, std::size_t fields)
     {
-        const Rows rows = ReadKnownAnswers(std::string(QUANDREL_KNOWN_ANSWERS) + "/" + name);
+        // Joined as a path: appending to a string made from the long literal, inlined, is where
+        // g++ 14 wrongly sees a write past the string's short buffer (-Warray-bounds).
+        const Rows rows =
+            ReadKnownAnswers((std::filesystem::path(QUANDREL_KNOWN_ANSWERS) / name).string());
         EXPECT_GE(rows.size(), 1000u) << name;
         for (const auto& row : rows) {
             if (row.size() != fields) {
