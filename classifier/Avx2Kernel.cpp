@@ -60,7 +60,7 @@ struct Avx2Lanes : LanesCarryingReciprocals<Avx2Lanes> {
     }
 };
 
-template <> constexpr std::uint64_t OneStepFrom<Avx2Lanes> = 1 << 27;
+template <> constexpr std::uint64_t OneStepFrom<Avx2Lanes> = 1 << 26;
 
 } // namespace
 

@@ -67,7 +67,7 @@ struct Avx512Lanes : LanesCarryingReciprocals<Avx512Lanes> {
     }
 };
 
-template <> constexpr std::uint64_t OneStepFrom<Avx512Lanes> = 1 << 28;
+template <> constexpr std::uint64_t OneStepFrom<Avx512Lanes> = 1 << 27;
 
 } // namespace
 
