@@ -41,26 +41,35 @@ wanted() {
     [ ! -e "$steps/stop" ] && kill -0 "$test_pid" 2>/dev/null
 }
 
-# Runs a command while test.sh wants it, and returns its status; stops it and ends otherwise.
+# Runs a command while test.sh wants it, and returns its status. A process of its own watches
+# it, so that it stops within a second of test.sh ending or asking it to, or of this process
+# being killed; then this process ends too.
 step() {
     "$@" &
     local job=$!
-    while kill -0 "$job" 2>/dev/null; do
-        if ! wanted; then
-            kill -TERM -- "-$job" 2>/dev/null
-            local tries
-            for ((tries = 0; tries < 10; tries++)); do
-                kill -0 "$job" 2>/dev/null || break
-                sleep 0.5
-            done
-            kill -KILL -- "-$job" 2>/dev/null
-            wait "$job"
-            echo "root-steps.sh: test.sh ended; stopped: $*"
-            exit 1
-        fi
-        sleep 0.5
-    done
-    wait "$job"
+    (
+        while kill -0 "$job" 2>/dev/null; do
+            if ! wanted || ! kill -0 $$ 2>/dev/null; then
+                kill -TERM -- "-$job" 2>/dev/null
+                for ((tries = 0; tries < 10; tries++)); do
+                    kill -0 "$job" 2>/dev/null || exit 0
+                    sleep 0.5
+                done
+                kill -KILL -- "-$job" 2>/dev/null
+                exit 0
+            fi
+            sleep 0.5
+        done
+    ) &
+    local watcher=$! status=0
+    wait "$job" || status=$?
+    kill "$watcher" 2>/dev/null
+    wait "$watcher" 2>/dev/null
+    if ! wanted; then
+        echo "root-steps.sh: test.sh has ended; stopped $1"
+        exit 0
+    fi
+    return "$status"
 }
 
 step scripts/install-packages.sh --status-dir "$steps" "$@" || exit
