@@ -59,7 +59,7 @@ stop_what_runs() {
 # failed on the root side is shown, whether it or a build failed first; the autopkgtests' log and
 # what they leave are kept.
 finish() {
-    trap - INT TERM
+    trap "" INT TERM
     stop_what_runs
     touch "$steps/stop"
     local tries=0
