@@ -56,8 +56,8 @@ stop_what_runs() {
 }
 
 # On the way out, however the run ends: the builds still running and the root side stop; what
-# failed on the root side is shown, whether it or a build failed first; the autopkgtests' log and
-# what they leave are kept.
+# failed on the root side (a batch, the autopkgtests, or what came before or between them) is
+# shown, whether it or a build failed first; the autopkgtests' log and what they leave are kept.
 finish() {
     trap "" INT TERM
     stop_what_runs
@@ -75,10 +75,17 @@ finish() {
         echo "== installing failed:"
         cat "${status%.status}.log"
     done
-    status=$(cat "$steps/root.status" 2>/dev/null || true)
-    if [ -n "$root_pid" ] && [ "$status" != 0 ]; then
-        echo "== what runs as root failed (${status:+exit status $status}${status:-killed}):"
-        cat "$steps/root.log"
+    status=$(cat "$steps/autopkgtest.status" 2>/dev/null || true)
+    if [ -n "$status" ] && [ "$status" != 0 ]; then
+        echo "== the autopkgtests failed (exit status $status):"
+        tail -n 80 "$steps/autopkgtest.log"
+        sed -n '/@@@@ summary/,$p' "$steps/autopkgtest.log"
+    else
+        status=$(cat "$steps/root.status" 2>/dev/null || true)
+        if [ -n "$root_pid" ] && [ "$status" != 0 ]; then
+            echo "== what runs as root failed (${status:+exit status $status}${status:-killed}):"
+            cat "$steps/root.log"
+        fi
     fi
     # The autopkgtests' log and what they leave, the end-to-end runs' pictures among them.
     if [ -e "$steps/autopkgtest.log" ]; then
@@ -254,9 +261,6 @@ fi
 
 stage "the autopkgtests of the installed package"
 wait_for autopkgtest.status
+[ "$(cat "$steps/autopkgtest.status")" = 0 ] || exit 1
 sed -n '/@@@@ summary/,$p' "$steps/autopkgtest.log"
-if [ "$(cat "$steps/autopkgtest.status")" != 0 ]; then
-    tail -n 80 "$steps/autopkgtest.log"
-    exit 1
-fi
 stage "done"

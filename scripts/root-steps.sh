@@ -18,7 +18,7 @@ set -uo pipefail
 steps=$1
 test_pid=$2
 shift 2
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit
 # Each step a process group of its own, so that stopping it stops all it started.
 set -m
 
@@ -83,3 +83,4 @@ status=0
 step autopkgtest --output-dir "$steps/autopkgtest" "$deb" "$dsc" -- null \
     >"$steps/autopkgtest.log" 2>&1 || status=$?
 say autopkgtest.status "$status"
+exit "$status"
