@@ -53,7 +53,12 @@ protected:
     // A table cut short, or emptied, would prove nothing.
     static Rows Read(const std::string& name, std::size_t fields)
     {
-        const Rows rows = ReadKnownAnswers(std::string(QUANDREL_KNOWN_ANSWERS) + "/" + name);
+        // Appended rather than joined with +, of which g++ 12 at -O2 falsely says it copies out of
+        // bounds.
+        std::string path = QUANDREL_KNOWN_ANSWERS;
+        path += '/';
+        path += name;
+        const Rows rows = ReadKnownAnswers(path);
         EXPECT_GE(rows.size(), 1000u) << name;
         for (const auto& row : rows) {
             if (row.size() != fields) {
