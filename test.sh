@@ -196,7 +196,7 @@ mv "$steps/package.new" "$steps/package"
 # and one small program of ours is built by it, to show the hardening those flags give. reuse
 # and the developer scripts' tests need no build.
 stage "what only a developer's build has: the benchmark, README's build flags, the repository"
-cmake -DQUANDREL_BUILD_BENCHMARKS=ON "$first_tree" >/dev/null
+cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" >/dev/null
 cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map
 ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output-on-failure
 cmake --preset plain --fresh >/dev/null
