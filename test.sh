@@ -150,6 +150,13 @@ wait_for_batch() {
 stage "installing what building the package needs"
 wait_for_batch 1
 
+# Runs a long command in the background and waits for it: the shell handles a signal during
+# wait at once, but during a command in the foreground only once that command ends.
+run() {
+    "$@" &
+    wait $!
+}
+
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
 # Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with the
@@ -160,8 +167,9 @@ package() {
     shift 2
     rm -rf "$folder"
     scripts/copy-source-tree.sh "$folder/quandrel"
-    if ! (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="$options parallel=$(nproc)" \
-        DEB_CXXFLAGS_APPEND=-Werror dpkg-buildpackage --no-sign "$@") >"$folder/build.log" 2>&1; then
+    (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="$options parallel=$(nproc)" \
+        DEB_CXXFLAGS_APPEND=-Werror dpkg-buildpackage --no-sign "$@") >"$folder/build.log" 2>&1 &
+    if ! wait $!; then
         tail -n 80 "$folder/build.log"
         exit 1
     fi
@@ -197,12 +205,12 @@ mv "$steps/package.new" "$steps/package"
 # and the developer scripts' tests need no build.
 stage "what only a developer's build has: the benchmark, README's build flags, the repository"
 cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" >/dev/null
-cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map
-ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output-on-failure
+run cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map
+run ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output-on-failure
 cmake --preset plain --fresh >/dev/null
-cmake --build --preset plain --target bare_window
+run cmake --build --preset plain --target bare_window
 tests/install/PackagerBuildTest.sh build build/bench/bare_window
-ctest --preset plain --label-regex '^repository$'
+run ctest --preset plain --label-regex '^repository$'
 
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
 # UndefinedBehaviorSanitizer is worth most; the package's build has proven the x87's. The
@@ -210,20 +218,21 @@ ctest --preset plain --label-regex '^repository$'
 # build.
 stage "clang with AddressSanitizer and UndefinedBehaviorSanitizer, the software ExtendedReal forced"
 cmake --preset sanitize --fresh
-cmake --build --preset sanitize
+run cmake --build --preset sanitize
 
 if $on_x86_64; then
     wait_for_batch 4
     # The cross build's Build-Depends are installed without the nocheck ones, some of which
     # (qt6ct) cannot be installed for two architectures at once; the tests need only what the
-    # native ones give. dh_auto_test runs no tests in a cross build: they run under qemu below.
-    stage "the arm64 Debian package, cross-built with its tests"
-    package build-deb/arm64 "" --build=binary --host-arch=arm64 --build-profiles=cross \
-        --no-check-builddeps
-    arm64_tree=$tree
+    # native ones give. Its tests run in dh_auto_test under qemu-user, which a toolchain file that
+    # CMake reads from the environment names as the emulator of the configure debhelper makes.
+    stage "the arm64 Debian package, cross-built, its tests under qemu"
+    mkdir -p build-deb
+    echo 'set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-aarch64;-L;/usr/aarch64-linux-gnu)' \
+        >build-deb/arm64-emulator.cmake
+    CMAKE_TOOLCHAIN_FILE=$PWD/build-deb/arm64-emulator.cmake package build-deb/arm64 "" \
+        --build=binary --host-arch=arm64 --build-profiles=cross --no-check-builddeps
     tests/install/DebianPackageTest.sh "$changes"
-    cmake -DCMAKE_CROSSCOMPILING_EMULATOR="/usr/bin/qemu-aarch64;-L;/usr/aarch64-linux-gnu" \
-        "$arm64_tree" >/dev/null
     # README's build for arm64, configured: the flags of every compile command.
     cmake --preset arm64 --fresh >/dev/null
     tests/install/PackagerBuildTest.sh build-arm64 ""
@@ -243,12 +252,9 @@ fi
 # The window tests list a case for each desktop style installed, when CTest starts.
 wait_for_batch 3
 stage "the sanitized build's tests"
-ctest --preset sanitize
+run ctest --preset sanitize
 
 if $on_x86_64; then
-    stage "the arm64 package's tests under qemu"
-    ctest --test-dir "$arm64_tree" --output-on-failure
-
     stage "the fuzzer's result"
     status=0
     wait "$fuzzer" || status=$?
