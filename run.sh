@@ -4,12 +4,15 @@
 # Installs what is missing, builds the program and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The package's Build-Depends (debian/control) hold what building and running the program takes.
-if ! scripts/install-packages.sh --check build-deps; then
+source scripts/packages.sh
+# What building the program takes is the package's Build-Depends less those only its tests need
+# (the nocheck profile); what running it takes beyond that, the package's Depends.
+needed=(program-build-deps "${run_packages[@]}")
+if ! scripts/install-packages.sh --check "${needed[@]}"; then
     if [ "$(id -u)" -eq 0 ]; then
-        scripts/install-packages.sh build-deps
+        scripts/install-packages.sh "${needed[@]}"
     else
-        sudo scripts/install-packages.sh build-deps
+        sudo scripts/install-packages.sh "${needed[@]}"
     fi
 fi
 

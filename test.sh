@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: the Quandrel developers
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds and runs every test: once plainly with g++ and the x87, once
-# with clang under the sanitizers with the software ExtendedReal forced, where the number input is
-# also fuzzed for a minute, and once for arm64 under qemu; and builds the Debian package as
-# dpkg-buildpackage makes it, for amd64 and arm64, checks it with lintian, installs it and runs
-# its autopkgtests. Every compiler treats warnings as errors here, so a warning any of them finds
-# stops the run.
+# Installs what is missing and tests what users get: the Debian package as dpkg-buildpackage
+# makes it, with its build-time tests, for amd64 and, cross-built, for arm64, whose tests run
+# under qemu; lintian's check of both; and, installed, its autopkgtests. Beside them: clang under
+# the sanitizers with the software ExtendedReal forced, where the number input is also fuzzed for
+# a minute; and what only a developer's CMake build has (the benchmark, reuse lint, the flags
+# README's build compiles with), without compiling the program again. Every compiler treats
+# warnings as errors here, so a warning any of them finds stops the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -18,127 +19,224 @@ stage() {
     echo "== $* (${SECONDS} s into the run)"
 }
 
-# What needs root runs in one process (scripts/root-steps.sh), started here, so that sudo asks at
-# most once, before anything is built. Unpacking packages keeps one processor busy at most, so
-# after the first batch, which the plain build needs, each batch installs while a build compiles,
+# What needs root runs in one process (scripts/root-steps.sh) beside this one, so that sudo asks
+# at most once, before anything is built. Unpacking packages keeps one processor busy at most, so
+# after the first batch, which the first build needs, each batch installs while a build compiles,
 # in the order the stages need them.
 batches=(build-deps "${test_build_packages[@]}"
-    --then "${sanitize_packages[@]}" "${package_test_packages[@]}"
+    --then "${package_test_packages[@]}" "${sanitize_packages[@]}"
     --then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
 $on_x86_64 && batches+=(--then build-deps:arm64 "${arm64_packages[@]}")
 steps=$(mktemp -d)
-if [ "$(id -u)" -eq 0 ]; then
-    scripts/root-steps.sh "$steps" "${batches[@]}" </dev/null >/dev/null 2>&1 &
-else
-    # Its own session, so that it outlives sudo's terminal; sudo says in SUDO_UID whose its
-    # files are.
-    sudo setsid --fork scripts/root-steps.sh "$steps" "${batches[@]}" </dev/null >/dev/null 2>&1
-fi
+root_pid=
 
-# Waits for batch N and says how long the stages waited for it, which is time that the order of
-# batches can win.
-wait_for_batch() {
-    local since=$SECONDS
-    until [ -e "$steps/batch-$1.status" ] || [ -e "$steps/finished" ]; do
-        sleep 1
-    done
-    [ "$(cat "$steps/batch-$1.status" 2>/dev/null)" = 0 ] || exit 1
-    cat "$steps/batch-$1.log"
-    echo "(the packages were ready $((SECONDS - since)) s after the build)"
+# Whether the root side still runs. Its process is this one's child, which the shell reaps once it
+# ends; until then it shows as a zombie.
+root_side_at_work() {
+    [ -n "$root_pid" ] || return 1
+    local state
+    state=$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "/proc/$root_pid/status" 2>/dev/null)
+    [ -n "$state" ] && [ "$state" != Z ]
 }
-# On the way out, however the run ends: no package is coming for the autopkgtests if none came
-# yet; apt-get is not stopped halfway, which would leave dpkg to be repaired; and the log of a
-# batch that failed is shown, whether it or a build failed first.
-finish_steps() {
-    [ -z "${fuzzer:-}" ] || kill "$fuzzer" 2>/dev/null || true
-    touch "$steps/stop"
-    until [ -e "$steps/finished" ]; do
-        sleep 1
+# The processes this run started that still run, deepest first, but the root side, which this
+# side has no right to signal: it stops by itself when told to, or when this process ends.
+descendants() {
+    local child
+    for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        [ "$child" = "$root_pid" ] && continue
+        descendants "$child"
+        echo "$child"
     done
+}
+stop_what_runs() {
+    local self=$BASHPID pids
+    pids=$(descendants $$ | grep -vx "$self" || true)
+    # shellcheck disable=SC2086
+    [ -z "$pids" ] || kill -TERM $pids 2>/dev/null || true
+}
+
+# On the way out, however the run ends: the builds still running and the root side stop; what
+# failed on the root side (a batch, the autopkgtests, or what came before or between them) is
+# shown, whether it or a build failed first; the autopkgtests' log and what they leave are kept.
+finish() {
+    trap "" INT TERM
+    stop_what_runs
+    touch "$steps/stop"
+    local tries=0
+    while root_side_at_work && [ $((tries++)) -lt 40 ]; do
+        sleep 0.5
+    done
+    if root_side_at_work; then
+        echo "== what runs as root (process $root_pid) has not stopped yet"
+    fi
     local status
     for status in "$steps"/batch-*.status; do
         [ -e "$status" ] && [ "$(cat "$status")" != 0 ] || continue
         echo "== installing failed:"
         cat "${status%.status}.log"
     done
+    status=$(cat "$steps/autopkgtest.status" 2>/dev/null || true)
+    if [ -n "$status" ] && [ "$status" != 0 ]; then
+        echo "== the autopkgtests failed (exit status $status):"
+        tail -n 80 "$steps/autopkgtest.log"
+        sed -n '/@@@@ summary/,$p' "$steps/autopkgtest.log"
+    else
+        status=$(cat "$steps/root.status" 2>/dev/null || true)
+        if [ -n "$root_pid" ] && [ "$status" != 0 ]; then
+            echo "== what runs as root failed (${status:+exit status $status}${status:-killed}):"
+            cat "$steps/root.log"
+        fi
+    fi
     # The autopkgtests' log and what they leave, the end-to-end runs' pictures among them.
     if [ -e "$steps/autopkgtest.log" ]; then
         mkdir -p build-deb
         rm -rf build-deb/autopkgtest build-deb/autopkgtest.log
         cp -r "$steps"/autopkgtest* build-deb/ || true
     fi
-    rm -rf "$steps"
+    rm -rf "$steps" 2>/dev/null || echo "== could not remove $steps"
 }
-trap finish_steps EXIT
-stage "installing what the plain build needs"
-wait_for_batch 1
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
-# The three test builds are CMake presets (CMakePresets.json), so that one stage can be rerun by
-# hand.
-CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
-export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
-# Configures afresh, so that a tree configured before by hand, with another build type say, is
-# the preset's again, and builds it.
-build() {
-    cmake --preset "$1" --fresh
-    cmake --build --preset "$1"
-}
-# Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with the
-# dpkg-buildpackage options given; its tests run in the plain build. Leaves the path of its
-# .changes in changes.
-package() {
-    local folder=$1
-    shift
-    rm -rf "$folder"
-    scripts/copy-source-tree.sh "$folder/quandrel"
-    if ! (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
-        DEB_CXXFLAGS_APPEND=-Werror dpkg-buildpackage --no-sign "$@") >"$folder/build.log" 2>&1; then
-        tail -n 60 "$folder/build.log"
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+else
+    # Asked here, in the foreground, so that what sudo answers (its password prompt, "not in the
+    # sudoers file", "a terminal is required") reaches whoever runs this.
+    if ! sudo -v; then
+        echo "test.sh installs packages as root, through sudo, which refused: see above" >&2
         exit 1
     fi
-    changes=$(ls "$folder"/quandrel_*.changes)
+    as_root=(sudo -n)
+fi
+"${as_root[@]}" scripts/root-steps.sh "$steps" $$ "${batches[@]}" </dev/null \
+    >>"$steps/root.log" 2>&1 &
+root_pid=$!
+
+# Ends the run within a second of the root side ending before its work is done, even in the
+# middle of a build: stops what this run started, and the way out says why.
+(
+    while kill -0 $$ 2>/dev/null; do
+        if ! root_side_at_work; then
+            [ "$(cat "$steps/root.status" 2>/dev/null)" = 0 ] && exit 0
+            stop_what_runs
+            kill -TERM $$
+            exit 0
+        fi
+        sleep 1
+    done
+) &
+
+# Waits for FILE, which the root side writes, while it still runs.
+wait_for() {
+    until [ -e "$steps/$1" ]; do
+        if ! root_side_at_work && [ ! -e "$steps/$1" ]; then
+            echo "== what runs as root ended before writing $1"
+            exit 1
+        fi
+        sleep 0.5
+    done
+}
+# Waits for batch N and says how long the stages waited for it, which is time that the order of
+# batches can win.
+wait_for_batch() {
+    local since=$SECONDS
+    wait_for "batch-$1.status"
+    [ "$(cat "$steps/batch-$1.status")" = 0 ] || exit 1
+    cat "$steps/batch-$1.log"
+    echo "(the packages were ready $((SECONDS - since)) s after the build)"
+}
+stage "installing what building the package needs"
+wait_for_batch 1
+
+# Runs a long command in the background and waits for it: the shell handles a signal during
+# wait at once, but during a command in the foreground only once that command ends.
+run() {
+    "$@" &
+    wait $!
 }
 
-# With no build type, as README.md tells users to configure: the suites prove the optimised,
-# hardened program they get.
-stage "plain build"
-build plain
-wait_for_batch 2
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
+# Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with the
+# DEB_BUILD_OPTIONS and dpkg-buildpackage options given. Leaves the path of its .changes in
+# changes and its CMake build tree in tree.
+package() {
+    local folder=$1 options=$2
+    shift 2
+    rm -rf "$folder"
+    scripts/copy-source-tree.sh "$folder/quandrel"
+    (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="$options parallel=$(nproc)" \
+        DEB_CXXFLAGS_APPEND=-Werror dpkg-buildpackage --no-sign "$@") >"$folder/build.log" 2>&1 &
+    if ! wait $!; then
+        tail -n 80 "$folder/build.log"
+        exit 1
+    fi
+    grep -E '^[0-9]+% tests passed' "$folder/build.log" || true
+    changes=$(ls "$folder"/quandrel_*.changes)
+    tree=$(ls -d "$folder"/quandrel/obj-*)
+}
 
-# Built twice, in folders of other names and depths, the package must come out the same to the
-# byte. The first build makes the source package too, which lintian checks with the binary one.
-stage "the Debian package, twice"
-package build-deb/first --build-profiles=nocheck
+# The package users install is the build the suites prove. The first build makes the source
+# package too, which lintian checks with the binary one.
+stage "the Debian package, with its build-time tests"
+package build-deb/first ""
 first=$changes
-package build-deb/second/again --build=binary --build-profiles=nocheck
+first_tree=$tree
+
+# Built again, in a folder of another name and depth, the package must come out the same to the
+# byte; its tests have run.
+stage "the Debian package again, tests left out, to compare"
+package build-deb/second/again nocheck --build=binary --build-profiles=nocheck
 for deb in build-deb/first/*.deb; do
     cmp "$deb" "build-deb/second/again/$(basename "$deb")"
 done
 echo "the two builds made the same packages"
+wait_for_batch 2
 tests/install/DebianPackageTest.sh "$first"
 debs=(build-deb/first/quandrel_*.deb)
-echo "$PWD/${debs[0]} $PWD/$(ls build-deb/first/quandrel_*.dsc)" >"$steps/package"
+echo "$PWD/${debs[0]} $PWD/$(ls build-deb/first/quandrel_*.dsc)" >"$steps/package.new"
+mv "$steps/package.new" "$steps/package"
+
+# The package's build tree has compiled the library the benchmark measures, so the benchmark
+# compiles alone there. README's CMake build is configured, which writes every compile command,
+# and one small program of ours is built by it, to show the hardening those flags give. reuse
+# and the developer scripts' tests need no build.
+stage "what only a developer's build has: the benchmark, README's build flags, the repository"
+cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" >/dev/null
+run cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map
+run ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output-on-failure
+cmake --preset plain --fresh >/dev/null
+run cmake --build --preset plain --target bare_window
+tests/install/PackagerBuildTest.sh build build/bench/bare_window
+run ctest --preset plain --label-regex '^repository$'
 
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
-# UndefinedBehaviorSanitizer is worth most; the plain build has proven the x87's. The fuzzer,
-# built where there is an x87 to hold the software conversion against, comes with this build.
+# UndefinedBehaviorSanitizer is worth most; the package's build has proven the x87's. The
+# fuzzer, built where there is an x87 to hold the software conversion against, comes with this
+# build.
 stage "clang with AddressSanitizer and UndefinedBehaviorSanitizer, the software ExtendedReal forced"
-build sanitize
-wait_for_batch 3
+cmake --preset sanitize --fresh
+run cmake --build --preset sanitize
 
 if $on_x86_64; then
     wait_for_batch 4
-    stage "arm64, cross-built"
-    build arm64
-    stage "the arm64 Debian package, cross-built"
-    package build-deb/arm64 --build=binary --host-arch=arm64 --build-profiles=cross,nocheck
+    # The cross build's Build-Depends are installed without the nocheck ones, some of which
+    # (qt6ct) cannot be installed for two architectures at once; the tests need only what the
+    # native ones give. Its tests run in dh_auto_test under qemu-user, which a toolchain file that
+    # CMake reads from the environment names as the emulator of the configure debhelper makes.
+    stage "the arm64 Debian package, cross-built, its tests under qemu"
+    mkdir -p build-deb
+    echo 'set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-aarch64;-L;/usr/aarch64-linux-gnu)' \
+        >build-deb/arm64-emulator.cmake
+    CMAKE_TOOLCHAIN_FILE=$PWD/build-deb/arm64-emulator.cmake package build-deb/arm64 "" \
+        --build=binary --host-arch=arm64 --build-profiles=cross --no-check-builddeps
     tests/install/DebianPackageTest.sh "$changes"
+    # README's build for arm64, configured: the flags of every compile command.
+    cmake --preset arm64 --fresh >/dev/null
+    tests/install/PackagerBuildTest.sh build-arm64 ""
 fi
-
-# The end-to-end runs are the autopkgtests', on the installed package.
-stage "the plain build's tests"
-ctest --preset plain --label-exclude end-to-end
-tests/install/PackagerBuildTest.sh build
 
 # The fuzzer runs for a set time, on one processor beside the sanitized tests and those under qemu.
 if $on_x86_64; then
@@ -151,18 +249,15 @@ if $on_x86_64; then
     fuzzer=$!
 fi
 
+# The window tests list a case for each desktop style installed, when CTest starts.
+wait_for_batch 3
 stage "the sanitized build's tests"
-ctest --preset sanitize
+run ctest --preset sanitize
 
 if $on_x86_64; then
-    stage "arm64's tests under qemu"
-    ctest --preset arm64
-    tests/install/PackagerBuildTest.sh build-arm64
-
     stage "the fuzzer's result"
     status=0
     wait "$fuzzer" || status=$?
-    fuzzer=
     if [ "$status" -ne 0 ]; then
         tail -n 40 build-sanitize/fuzz.log
         exit 1
@@ -171,12 +266,7 @@ if $on_x86_64; then
 fi
 
 stage "the autopkgtests of the installed package"
-until [ -e "$steps/autopkgtest.status" ] || [ -e "$steps/finished" ]; do
-    sleep 1
-done
-sed -n '/@@@@ summary/,$p' "$steps/autopkgtest.log" 2>/dev/null
-if [ "$(cat "$steps/autopkgtest.status" 2>/dev/null)" != 0 ]; then
-    tail -n 80 "$steps/autopkgtest.log" 2>/dev/null
-    exit 1
-fi
+wait_for autopkgtest.status
+[ "$(cat "$steps/autopkgtest.status")" = 0 ] || exit 1
+sed -n '/@@@@ summary/,$p' "$steps/autopkgtest.log"
 stage "done"

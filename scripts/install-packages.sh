@@ -7,13 +7,14 @@
 #
 # An ITEM is a package name, such as qt6-base-dev:arm64, which asks for another architecture's
 # package (dpkg is first told to accept it; a name without one asks for the native
-# architecture's), or build-deps, the package's Build-Depends as `apt-get build-dep` reads them
-# from debian/control, or build-deps:ARCH, those of a cross build for ARCH, tests left out.
+# architecture's); build-deps, the package's Build-Depends as `apt-get build-dep` reads them
+# from debian/control; program-build-deps, those of a build without its tests (the nocheck
+# profile); or build-deps:ARCH, those of a cross build for ARCH, tests left out.
 # With --check it installs nothing and succeeds only if nothing is missing; without, it must run
 # as root.
 # With --status-dir, batch N's output goes to DIR/batch-N.log and its exit status, once it ends,
-# to DIR/batch-N.status, so that another process can wait for a batch; a failed batch stops the
-# rest.
+# to DIR/batch-N.status, written whole, so that another process can wait for a batch; a failed
+# batch stops the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +48,7 @@ is_installed() {
 apt_arguments() {
     case $1 in
     build-deps) echo build-dep ./ ;;
+    program-build-deps) echo build-dep --build-profiles nocheck ./ ;;
     build-deps:*) echo build-dep --host-architecture "${1#*:}" --build-profiles cross,nocheck ./ ;;
     *) echo install "$1" ;;
     esac
@@ -60,7 +62,7 @@ simulate() {
     for item in "$@"; do
         case $item in
         # shellcheck disable=SC2046
-        build-deps*) apt-get --simulate $(apt_arguments "$item") 2>/dev/null | grep '^Inst ' ;;
+        *build-deps*) apt-get --simulate $(apt_arguments "$item") 2>/dev/null | grep '^Inst ' ;;
         *) packages+=("$item") ;;
         esac
     done
@@ -74,7 +76,7 @@ missing() {
     local item
     for item in $1; do
         case $item in
-        build-deps*)
+        *build-deps*)
             # apt-get needs its lists to tell; without them the item counts as missing.
             local plan
             # shellcheck disable=SC2046
@@ -99,7 +101,7 @@ install_batch() {
     for item in "${items[@]}"; do
         case $item in
         # shellcheck disable=SC2046
-        build-deps*) apt-get $(apt_arguments "$item") -y -qq --no-install-recommends >/dev/null ||
+        *build-deps*) apt-get $(apt_arguments "$item") -y -qq --no-install-recommends >/dev/null ||
             return ;;
         *) packages+=("$item") ;;
         esac
@@ -112,6 +114,9 @@ if $check_only; then
     [ -z "$(missing "${batches[*]}")" ]
     exit
 fi
+# A run stopped halfway through dpkg leaves packages unpacked but not configured, which apt-get
+# refuses to go on from until they are.
+[ -z "$(dpkg --audit)" ] || dpkg --configure -a
 mapfile -t all_missing < <(missing "${batches[*]}")
 # The lists are read once, before the first batch, so that every batch installs from the same
 # archive: first dpkg is told of every other architecture asked for.
@@ -143,6 +148,8 @@ for ((n = 0; n < ${#batches[@]}; n++)); do
     fi
     status=0
     install_batch "${batches[n]}" >"$status_dir/batch-$((n + 1)).log" 2>&1 || status=$?
-    echo "$status" >"$status_dir/batch-$((n + 1)).status"
+    # Renamed into place, so that a reader never sees it half-written.
+    echo "$status" >"$status_dir/batch-$((n + 1)).status.new"
+    mv "$status_dir/batch-$((n + 1)).status.new" "$status_dir/batch-$((n + 1)).status"
     [ "$status" -eq 0 ] || exit "$status"
 done

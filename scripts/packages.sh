@@ -6,8 +6,8 @@
 # its autopkgtests need is their Depends (debian/tests/control), read here.
 # shellcheck shell=bash
 
-# The test builds: Ninja, which CMakePresets.json generates for; the benchmark; reuse, which reads
-# from git which files are the project's.
+# The developer's builds: Ninja, which CMakePresets.json generates for; the benchmark; reuse, which
+# reads from git which files are the project's.
 test_build_packages=(ninja-build libbenchmark-dev git reuse)
 # Checking the Debian package and testing it installed: lintian, hardening-check (devscripts) and
 # autopkgtest. dpkg-buildpackage and debhelper come with the Build-Depends.
@@ -15,10 +15,11 @@ package_test_packages=(lintian devscripts autopkgtest)
 # The sanitized build, and the fuzzer: libFuzzer ships with clang's runtime.
 sanitize_packages=(clang libclang-rt-dev)
 # What building for arm64 takes beyond the package's Build-Depends, as build-essential does for a
-# native build: Debian's cross compiler; and for the arm64 build's tests, GoogleTest for arm64
+# native build: Debian's cross compiler; and for the arm64 package's tests, GoogleTest for arm64
 # and qemu to run them.
 arm64_packages=(crossbuild-essential-arm64 libgtest-dev:arm64 qemu-user)
-# The autopkgtests' Depends, all of them plain package names, but the package itself.
+# What the autopkgtests need installed: their Depends, read from debian/tests/control, where each
+# is a plain package name, without the package under test, which autopkgtest installs itself.
 mapfile -t autopkgtest_packages < <(
     sed -n '/^Depends:/,/^[A-Z]/ { s/^Depends://; /^#/d; /^[A-Z]/d; p }' \
         "$(dirname "${BASH_SOURCE[0]}")/../debian/tests/control" |
@@ -35,3 +36,9 @@ fi
 # Hearing the program through a screen reader (tests/e2e/orca/hear.sh): Orca, and the speech
 # server and synthesizer it speaks through, which need no sound card.
 screen_reader_packages=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+# What running the program takes beyond what building it brings: the package's own Depends, read
+# from debian/control, but those dpkg-shlibdeps and debhelper work out (${...}).
+mapfile -t run_packages < <(
+    sed -n '/^Package:/,$ { /^Depends:/,/^[A-Z]/ { s/^Depends://; /^#/d; /^[A-Z]/d; p } }' \
+        "$(dirname "${BASH_SOURCE[0]}")/../debian/control" |
+        tr ', ' '\n\n' | sed '/^$/d; /^\${/d' | sort -u)

@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: MIT
 
 # Checks a build tree configured as README.md tells users, with no build type: every file must be
-# compiled optimised and hardened, and the program must show the hardening that hardening-check
-# can see.
+# compiled optimised and hardened, and the program built there (app/quandrel, or the one named;
+# none if the name is empty) must show the hardening that hardening-check can see.
+#   PackagerBuildTest.sh BUILD-DIR [PROGRAM]
 set -euo pipefail
 build_dir=$1
+program=${2-$build_dir/app/quandrel}
 
 source "$(dirname "$0")/common.sh"
 
@@ -15,16 +17,16 @@ cache_value() {
 }
 build_type=$(cache_value CMAKE_BUILD_TYPE)
 [ "$build_type" = Release ] || fail "a configure with no build type gave '$build_type', not Release"
-program=$build_dir/app/quandrel
-case $(readelf --file-header "$program" | sed -n 's/^ *Machine: *//p') in
-AArch64) architecture=arm64 ;;
-*) architecture=amd64 ;;
-esac
 
 # One "command" line per file compiled; each must carry every flag, and none may be undone later
 # on the line.
 commands=$(grep '"command":' "$build_dir/compile_commands.json") ||
     fail "no compile commands in $build_dir/compile_commands.json"
+compiler=$(sed -n '1s/^ *"command": "\([^ ]*\) .*/\1/p' <<<"$commands")
+case $compiler in
+*aarch64*) architecture=arm64 ;;
+*) architecture=amd64 ;;
+esac
 expected=('-O[23]' -fstack-protector-strong -fstack-clash-protection '-D_FORTIFY_SOURCE=[23]')
 case $architecture in
 amd64) expected+=(-fcf-protection) ;;
@@ -39,5 +41,4 @@ undone=$(grep -E -- ' -O[23] .* -O[01g]( |")| -fno-stack-|-U_FORTIFY_SOURCE' <<<
 [ -z "$undone" ] || fail "hardening or optimisation undone:
 $undone"
 
-compiler=$(sed -n '1s/^ *"command": "\([^ ]*\) .*/\1/p' <<<"$commands")
-check_hardening "$program" "$architecture" "$compiler"
+[ -z "$program" ] || check_hardening "$program" "$architecture" "$compiler"

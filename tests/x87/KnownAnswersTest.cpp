@@ -54,8 +54,8 @@ protected:
     // A table cut short, or emptied, would prove nothing.
     static Rows Read(const std::string& name, std::size_t fields)
     {
-        // Joined as a path: appending to a string made from the long literal, inlined, is where
-        // g++ 14 wrongly sees a write past the string's short buffer (-Warray-bounds).
+        // Joined as a path: a std::string made from the long literal and then extended, inlined,
+        // is where g++ 12 and 14 at -O2 wrongly see a copy out of bounds (-Warray-bounds).
         const Rows rows =
             ReadKnownAnswers((std::filesystem::path(QUANDREL_KNOWN_ANSWERS) / name).string());
         EXPECT_GE(rows.size(), 1000u) << name;

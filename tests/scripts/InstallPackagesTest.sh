@@ -36,6 +36,7 @@ cat >"$stubs/dpkg" <<'STUB'
 case $1 in
 --print-architecture) echo amd64 ;;
 --print-foreign-architectures) echo arm64 ;;
+--audit) ;;
 *) echo "dpkg $*" >>"$(dirname "$0")/asked" ;;
 esac
 STUB
