@@ -22,6 +22,9 @@
 # It runs as root or as a user with sudo, who needs ranges of subordinate ids in /etc/subuid and
 # /etc/subgid; as root, where it has none, it gives itself a range that no user's can overlap.
 set -euo pipefail
+# Stopped, it still runs its EXIT traps, which remove what is half made.
+trap 'exit 130' INT
+trap 'exit 143' TERM
 cd "$(dirname "$0")/.."
 native=$(dpkg --print-architecture)
 suite=${1:-$(dpkg-parsechangelog --show-field Distribution)}
@@ -145,7 +148,8 @@ build() {
 
 build sbuild
 if [ "$host" = "$native" ]; then
+    # The binNMU's changelog entry names whoever made it, on this machine.
     build binnmu --make-binNMU="Rebuild to check that a binNMU builds and passes its tests." \
-        --binNMU=1
+        --binNMU=1 --maintainer="$user <$user@$(hostname --fqdn 2>/dev/null || hostname)>"
 fi
 exit "$status"
