@@ -148,8 +148,10 @@ build() {
 
 build sbuild
 if [ "$host" = "$native" ]; then
-    # The binNMU's changelog entry names whoever made it, on this machine.
+    # The binNMU's changelog entry names whoever made it, on this machine, whose name lintian
+    # would find no mail host in: what it says of the package is what counts.
     build binnmu --make-binNMU="Rebuild to check that a binNMU builds and passes its tests." \
-        --binNMU=1 --maintainer="$user <$user@$(hostname --fqdn 2>/dev/null || hostname)>"
+        --binNMU=1 --maintainer="$user <$user@$(hostname --fqdn 2>/dev/null || hostname)>" \
+        --lintian-opts="--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog"
 fi
 exit "$status"
