@@ -124,8 +124,11 @@ build() {
     shift
     local log=$output/$name.log started=$SECONDS
     local run_status=0
-    # The runner comes last among autopkgtest's arguments: what follows its -- is the runner's.
-    sbuild "${options[@]}" "$@" --autopkgtest-opt=--output-dir="$output/$name-autopkgtest" \
+    # The testbed's package lists are brought up to date first, as debci does: the chroot is
+    # kept, and mmdebstrap leaves none in it. The runner comes last among autopkgtest's
+    # arguments: what follows its -- is the runner's.
+    sbuild "${options[@]}" "$@" --autopkgtest-opt=--apt-upgrade \
+        --autopkgtest-opt=--output-dir="$output/$name-autopkgtest" \
         --autopkgtest-opts="-- unshare --release $suite --tarball $testbed" "$dsc" >"$log" 2>&1 ||
         run_status=$?
     local summary
