@@ -151,10 +151,11 @@ build() {
 
 build sbuild
 if [ "$host" = "$native" ]; then
-    # The binNMU's changelog entry names whoever made it, on this machine, whose name lintian
-    # would find no mail host in: what it says of the package is what counts.
+    # The binNMU's changelog entry, and with it the .changes, names whoever made it, on this
+    # machine: lintian finds root, or a mail host that is no domain, in that name, which says
+    # nothing of the package.
     build binnmu --make-binNMU="Rebuild to check that a binNMU builds and passes its tests." \
         --binNMU=1 --maintainer="$user <$user@$(hostname --fqdn 2>/dev/null || hostname)>" \
-        --lintian-opts="--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog"
+        --lintian-opts="--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog,root-in-contact"
 fi
 exit "$status"
