@@ -156,6 +156,7 @@ if [ "$host" = "$native" ]; then
     # nothing of the package.
     build binnmu --make-binNMU="Rebuild to check that a binNMU builds and passes its tests." \
         --binNMU=1 --maintainer="$user <$user@$(hostname --fqdn 2>/dev/null || hostname)>" \
-        --lintian-opts="--suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog,root-in-contact"
+        --lintian-opts="--suppress-tags root-in-contact,bogus-mail-host" \
+        --lintian-opts="--suppress-tags bogus-mail-host-in-debian-changelog"
 fi
 exit "$status"

@@ -177,9 +177,9 @@ class EndTest(XTest):
                 self.assertEqual(program.exit_status(), 0)
 
 
-# GNOME's platform theme, which Debian's Qt recommends, is among the end-to-end runs' needs: missing,
-# it fails its test. KDE's for Qt 6, with the Breeze style, is Debian's from release 13 on, and
-# its test runs where it is installed.
+# GNOME's platform theme, which Debian's Qt recommends, is among the end-to-end runs' needs:
+# missing, it fails its test. KDE's for Qt 6, with the Breeze style, is Debian's from release 13
+# on, and its test runs where it is installed.
 GTK_THEME = QT_PLUGINS / "platformthemes" / "libqgtk3.so"
 KDE_THEME = QT_PLUGINS / "platformthemes" / "KDEPlasmaPlatformTheme6.so"
 BREEZE_DARK = Path("/usr/share/color-schemes/BreezeDark.colors")

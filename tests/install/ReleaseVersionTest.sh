@@ -15,9 +15,11 @@ failures=()
 expect() {
     [ "$2" = "$version" ] || failures+=("$1 names '$2', not $version")
 }
-expect debian/changelog "$(dpkg-parsechangelog --file "$source_dir/debian/changelog" --show-field Version)"
+expect debian/changelog \
+    "$(dpkg-parsechangelog --file "$source_dir/debian/changelog" --show-field Version)"
 expect "the newest <release> of app/quandrel.metainfo.xml.in" \
-    "$(grep -m1 -o '<release version="[^"]*"' "$source_dir/app/quandrel.metainfo.xml.in" | cut -d'"' -f2)"
+    "$(grep -m1 -o '<release version="[^"]*"' "$source_dir/app/quandrel.metainfo.xml.in" |
+        cut -d'"' -f2)"
 expect "app/quandrel.1's .TH line" \
     "$(sed -n 's/^\.TH .*"Quandrel \([^"]*\)".*/\1/p' "$source_dir/app/quandrel.1")"
 for document in README.md docs/HACKING.md; do
