@@ -139,7 +139,7 @@ build() {
         tail -n 40 "$log"
         [ "$run_status" -ne 0 ] || run_status=1
     elif [ "$host" = "$native" ] && ! grep -qxE 'Lintian: (pass|info)' <<<"$summary"; then
-        sed -n '/^| Post Build/,/^| Cleanup/p' "$log" | grep -E '^[EWIPNX]: ' || true
+        sed -n '/^Running lintian/,/^| Post Build/p' "$log" | grep -E '^[EWIPNX]: ' || true
         run_status=1
     elif [ "$host" = "$native" ] && ! grep -qx 'Autopkgtest: pass' <<<"$summary"; then
         grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)|^end-to-end runs that failed' "$log" || true
