@@ -7,6 +7,7 @@ QUANDREL_E2E_OUTPUT the folder for the logs (and, on X, the pictures)."""
 
 import itertools
 import os
+import subprocess
 import unittest
 from pathlib import Path
 
@@ -18,11 +19,27 @@ OUTPUT = Path(os.environ["QUANDREL_E2E_OUTPUT"])
 LOGS = OUTPUT / "logs"
 STARTS = itertools.count(1)
 
+
+def _qt_core_of(program):
+    """The QtCore library that the dynamic linker gives the program, its links followed to the
+    file, whose name ends in Qt's version."""
+    listing = subprocess.run(["ldd", str(program)], capture_output=True, text=True,
+                             check=True).stdout
+    for line in listing.splitlines():
+        name, _, found = line.strip().partition(" => ")
+        if name.startswith("libQt6Core.so"):
+            return Path(found.split(" (")[0]).resolve()
+    raise RuntimeError(f"{program} loads no libQt6Core:\n{listing}")
+
+
+QT_CORE = _qt_core_of(PROGRAM)
+QT_VERSION_TEXT = QT_CORE.name.rpartition(".so.")[2]
+# Debian keeps Qt's plugins beside its libraries, in qt6/plugins.
+QT_PLUGINS = QT_CORE.parent / "qt6" / "plugins"
+
 # Qt 6.8 and later can ask screen readers to announce a message.
-QT_VERSION = tuple(int(part) for part in os.environ["QUANDREL_QT_VERSION"].split("."))
-ANNOUNCES = QT_VERSION >= (6, 8)
-WHY_NOT_ANNOUNCED = (f"Qt {os.environ['QUANDREL_QT_VERSION']} cannot ask for an announcement; "
-                     "Qt 6.8 (Debian 13) can")
+ANNOUNCES = tuple(int(part) for part in QT_VERSION_TEXT.split(".")) >= (6, 8)
+WHY_NOT_ANNOUNCED = f"Qt {QT_VERSION_TEXT} cannot ask for an announcement; Qt 6.8 (Debian 13) can"
 
 # The caption of message boxes: the program file's name.
 APPLICATION_TITLE = "quandrel"

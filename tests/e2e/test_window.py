@@ -9,7 +9,6 @@ the folder for the pictures and the logs."""
 
 import math
 import os
-import subprocess
 import tempfile
 import time
 import unittest
@@ -20,8 +19,8 @@ import xwindows
 from desktop import XDesktop
 from polling import wait_for
 from screen_reader import Announcements
-from quandrel_case import (ANNOUNCES, ENGLISH, ENGLISH_TIME, LOGS, OUTPUT, WHY_NOT_ANNOUNCED,
-                           QuandrelTest)
+from quandrel_case import (ANNOUNCES, ENGLISH, ENGLISH_TIME, LOGS, OUTPUT, QT_PLUGINS,
+                           WHY_NOT_ANNOUNCED, QuandrelTest)
 from quandrel_window import CONTROLS, XQuandrel
 from xwindows import Rect
 
@@ -178,13 +177,11 @@ class EndTest(XTest):
                 self.assertEqual(program.exit_status(), 0)
 
 
-PLATFORM_THEMES = Path("/usr/lib") / subprocess.run(
-    ["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], capture_output=True, text=True,
-    check=False).stdout.strip() / "qt6/plugins/platformthemes"
-# GNOME's platform theme, which Debian's Qt recommends; KDE's for Qt 6 and the Breeze style are
-# Debian's from release 13 on.
-GTK_THEME = PLATFORM_THEMES / "libqgtk3.so"
-KDE_THEME = PLATFORM_THEMES / "KDEPlasmaPlatformTheme6.so"
+# GNOME's platform theme, which Debian's Qt recommends, is among the end-to-end runs' needs:
+# missing, it fails its test. KDE's for Qt 6, with the Breeze style, is Debian's from release 13
+# on, and its test runs where it is installed.
+GTK_THEME = QT_PLUGINS / "platformthemes" / "libqgtk3.so"
+KDE_THEME = QT_PLUGINS / "platformthemes" / "KDEPlasmaPlatformTheme6.so"
 BREEZE_DARK = Path("/usr/share/color-schemes/BreezeDark.colors")
 
 
@@ -201,6 +198,16 @@ class ColourSchemeTest(XTest):
             # Antialiasing and the shading of a button's face.
             self.assertGreaterEqual(ratio, 4.4, f"{name}: {text} on {background}")
 
+    def assertSchemeIsDark(self, program, picture):
+        # A platform theme that fails to load leaves Qt's light palette, under which every text
+        # reads too: the number box, painted in the scheme's base colour, tells them apart.
+        bounds = program.on_screen("Numero")
+        inner = Rect(bounds.x + 5, bounds.y + 4, bounds.width - 10, bounds.height - 8)
+        background = xwindows.text_contrast(picture, inner)[2]
+        self.assertGreater(xwindows.contrast_ratio(background, (255, 255, 255)),
+                           xwindows.contrast_ratio(background, (0, 0, 0)),
+                           f"the number box is {background}: the dark scheme was not taken")
+
     def run_composite(self, picture_name):
         program = self.start()
         program.type("49")
@@ -208,6 +215,7 @@ class ColourSchemeTest(XTest):
         self.assertEqual(program.wait_for_verdict(), "è composto")
         picture = PICTURES / picture_name
         xwindows.save_screen(picture)
+        self.assertSchemeIsDark(program, picture)
         self.assertEveryTextReads(program, picture)
         xwindows.save_screen(picture, crop=program.frame())
 
@@ -222,8 +230,8 @@ class ColourSchemeTest(XTest):
                                                        "XDG_CONFIG_HOME": str(config)}))
         self.run_composite("composite-run-darker.png")
 
-    @unittest.skipUnless(GTK_THEME.exists(), "GNOME's platform theme is not installed")
     def test_under_gnomes_adwaita_dark_every_text_reads(self):
+        self.assertTrue(GTK_THEME.exists(), f"no GNOME platform theme at {GTK_THEME}")
         # As GNOME hands older programs its dark style: GTK's Adwaita-dark, which Qt's GTK
         # platform theme takes its palette from.
         # GTK's own bridge to the accessibility bus stays out of the way of Qt's.
