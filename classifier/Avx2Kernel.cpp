@@ -8,32 +8,59 @@
 
 namespace {
 
-// Four candidates, two rounds, a vector.
-struct Avx2Lanes : LanesOfDoubles<Avx2Lanes> {
+// Four candidates, half a turn of the wheel, a vector, each with its reciprocal. From 2^26 on
+// each lane's reciprocal is carried from block to block, 60 further on, and one Newton step
+// brings it to the new candidate: the divider runs only where a scan starts and below 2^26.
+//
+// A fresh r is correctly rounded, within 2^-53 of 1/d.
+//
+// A Newton step r + r*(1 - d*r), two fused multiply-adds: if d*r = 1 + e, the exact step gives
+// d*r' = 1 - e^2; rounding 1 - d*r costs 2^-53 * |e| and the final sum 2^-53. A carried r is
+// within 60/(d - 60) + 2^-40 of 1/d, so from 2^26 on r' is within 1.0001 * (60/d)^2 +
+// 1.0001 * 2^-53 of 1/d.
+struct Avx2Lanes : LanesCarryingReciprocals<Avx2Lanes> {
     using Doubles = __m256d;
-    using Vector = Doubles;
     static constexpr int Width = 4;
 
-    // value - q*d for q the whole number nearest to value * r, in one rounding.
-    [[SEARCH_KERNEL_TARGET]] static Vector Reduce(Vector value, Vector d, Vector r)
-    {
-        const Vector q =
-            _mm256_round_pd(_mm256_mul_pd(value, r), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-        return _mm256_fnmadd_pd(q, d, value);
-    }
-
-    // Correctly rounded, so High * r is within 2.01 * 2^-53 of High / d: |High - q*d| <=
-    // 2.01 * 2^11 + d/2 < 2^53, and |n - q*d| <= 6164 + d/2.
-    [[SEARCH_KERNEL_TARGET]] static Vector Reciprocal(Vector d)
+    [[SEARCH_KERNEL_TARGET]] static Doubles Reciprocal(Doubles d)
     {
         return _mm256_div_pd(Broadcast(1.0), d);
     }
 
-    [[SEARCH_KERNEL_TARGET]] static unsigned EqualLanes(Vector a, Vector b)
+    [[SEARCH_KERNEL_TARGET]] static Doubles NewtonStep(Doubles d, Doubles r)
+    {
+        return _mm256_fmadd_pd(r, _mm256_fnmadd_pd(d, r, Broadcast(1.0)), r);
+    }
+
+    // value - q*d for q the whole number nearest to value * r after its rounding. With a fresh r,
+    // High * r is within 2.01 * 2^-53 of High / d: |High - q*d| <= 2.01 * 2^11 + d/2 < 2^53, and
+    // |n - q*d| <= 6164 + d/2.
+    [[SEARCH_KERNEL_TARGET]] static Doubles Reduce(Doubles value, Doubles d, Doubles r)
+    {
+        const Doubles q =
+            _mm256_round_pd(_mm256_mul_pd(value, r), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        return _mm256_fnmadd_pd(q, d, value);
+    }
+
+    // The same with value * r below 2^50: adding 1.5 * 2^52 in the multiply-add's one rounding
+    // leaves the whole number nearest to the exact value * r, which subtracting it again gives
+    // exactly. With r within 1.0001 * ((60/d)^2 + 2^-53) of 1/d, from 2^26 on, High * r is within
+    // 2^64 * 1.0001 * ((60/2^26)^2 + 2^-53), 1.475e7, of High / d: |High - q*d| <= 1.475e7 + d/2
+    // < 2^53, and |n - q*d| <= 1.476e7 + d/2, below d.
+    [[SEARCH_KERNEL_TARGET]] static Doubles ReduceSmallQuotient(Doubles value, Doubles d, Doubles r)
+    {
+        const Doubles shifter = Broadcast(0x1.8p52);
+        const Doubles q = _mm256_sub_pd(_mm256_fmadd_pd(value, r, shifter), shifter);
+        return _mm256_fnmadd_pd(q, d, value);
+    }
+
+    [[SEARCH_KERNEL_TARGET]] static unsigned EqualLanes(Doubles a, Doubles b)
     {
         return _mm256_movemask_pd(_mm256_cmp_pd(a, b, _CMP_EQ_OQ));
     }
 };
+
+template <> constexpr std::uint64_t OneStepFrom<Avx2Lanes> = 1 << 26;
 
 } // namespace
 

@@ -9,20 +9,22 @@
 
 namespace {
 
-// Two candidates, one round, a vector, each with its reciprocal. A candidate's reciprocal is a
-// close guess at the next one's in its lane, 24 further on: carried from block to block it saves
-// the estimate and two of the three Newton steps. The guess is close enough from 2^25 on, so one
-// reduction step starts there; the scan below takes two, with reciprocals of its own.
+// Two candidates a vector, each with its reciprocal; a block of four is a turn of the wheel of 30.
+// A candidate's reciprocal is a close guess at the next one's in its lane, 30 further on: carried
+// from block to block it saves the estimate and two of the three Newton steps. The guess is close
+// enough from 2^25 on, so one reduction step starts there; the scan below takes two, with
+// reciprocals of its own.
 //
 // A Newton step r * (2 - d*r), FRECPS giving 2 - d*r in one rounding, squares r's relative error
 // and adds its two roundings, 2 * 2^-53 at most. A fresh r starts from FRECPE's 8-bit estimate,
 // within 2^-8.45 of 1/d, and takes three steps: 2^-16.9, 2^-33.8, then 2.0001 * 2^-53. With the
 // rounding of High * r that is within 3.0001 * 2^-53 of High / d, and High < 2^64, so
 // |High - q*d| <= 6144.1 + d/2 < 2^53 and |n - q*d| <= 8191.1 + d/2, below d from 2^14 on.
-// A carried r starts from the reciprocal of d - 24, within 24/d + 2^-40 of 1/d, and takes one
-// step: from 2^25 on it is within 1.0001 * (24/d)^2 + 2.0001 * 2^-53 of 1/d, and High * r within
-// 2^64 * (1.0001 * (24/d)^2 + 3.0002 * 2^-53) of High / d, at most 9.45e6 at 2^25 and less
-// beyond: |High - q*d| <= 9.45e6 + d/2 < 2^53, and |n - q*d| <= 9.46e6 + d/2, below d.
+// A carried r starts from the reciprocal of d - 30, within 30/d + 2^-40 of 1/d, and takes one
+// step: from 2^25 on it is within 1.0001 * (30/d)^2 + 2.0001 * 2^-53 of 1/d, and High * r within
+// 2^64 * (1.0001 * (30/d)^2 + 3.0002 * 2^-53) of High / d, at most 1.4754e7 at 2^25 and less
+// beyond: |High - q*d| <= 1.4754e7 + d/2 < 2^53, and |n - q*d| <= 1.4756e7 + d/2, below
+// d/2 + 2^24 <= d.
 struct NeonLanes : LanesCarryingReciprocals<NeonLanes> {
     using Doubles = float64x2_t;
     static constexpr int Width = 2;
@@ -48,10 +50,10 @@ struct NeonLanes : LanesCarryingReciprocals<NeonLanes> {
     // vector operations, so a block ORs its vectors together and takes one.
     static uint64x2_t EqualLanes(float64x2_t a, float64x2_t b) { return vceqq_f64(a, b); }
 
-    static bool AnyLane(const uint64x2_t (&lanes)[VectorsPerBlock])
+    template <std::size_t Vectors> static bool AnyLane(const uint64x2_t (&lanes)[Vectors])
     {
         uint64x2_t any = lanes[0];
-        for (int v = 1; v < VectorsPerBlock; ++v) {
+        for (std::size_t v = 1; v < Vectors; ++v) {
             any = vorrq_u64(any, lanes[v]);
         }
         return vget_lane_u64(vreinterpret_u64_u32(vmovn_u64(any)), 0) != 0;

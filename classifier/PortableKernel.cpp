@@ -9,6 +9,8 @@ namespace {
 // Two candidates, one round, a vector, in 64-bit integers and one double division each.
 struct PortableLanes {
     static constexpr int Width = 2;
+    using Wheel = WheelOf30;
+    static constexpr int VectorsPerBlock = 4;
     using Vector = std::array<std::uint64_t, Width>;
 
     struct Dividend {

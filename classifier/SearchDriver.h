@@ -44,41 +44,86 @@
 
 namespace {
 
-// A block is four vectors: enough independent work to keep the arithmetic units busy.
-constexpr int VectorsPerBlock = 4;
-constexpr std::uint64_t FirstCandidate = 5;
 // Where the scan turns from two reduction steps to one: 2^14, where a single step becomes exact
 // for every kernel, unless the kernel's Lanes needs it later.
 template <typename Lanes> constexpr std::uint64_t OneStepFrom = 1 << 14;
 
-// Candidates 6k - 1 and 6k + 1 in rising order: lane i lies this far past lane 0.
-constexpr std::uint64_t LaneDistance(int lane)
-{
-    return 6 * static_cast<std::uint64_t>(lane / 2) + 2 * static_cast<std::uint64_t>(lane % 2);
-}
+// The candidates: the numbers from First on that no prime below First divides, Span / Lanes of
+// them in every span. The caller has settled 2, 3 and 5, and the scan tries the primes below
+// First itself, so a multiple of one of them never divides what is left: the first divisor is
+// the one the plain 6k - 1, 6k + 1 search meets, with a fifth fewer candidates on the wheel of
+// 30 and two sevenths fewer on that of 210.
+template <std::uint64_t WheelSpan, std::uint64_t WheelFirst> struct Wheel {
+    static constexpr std::uint64_t Span = WheelSpan;
+    static constexpr std::uint64_t First = WheelFirst;
 
-template <typename Lanes> constexpr std::uint64_t VectorSpan = LaneDistance(Lanes::Width);
-template <typename Lanes> constexpr std::uint64_t BlockSpan = VectorSpan<Lanes>* VectorsPerBlock;
+    static constexpr bool IsCandidate(std::uint64_t value)
+    {
+        return value % 2 != 0 && value % 3 != 0 && value % 5 != 0 && (Span < 210 || value % 7 != 0);
+    }
+
+    static constexpr int Lanes = [] {
+        int lanes = 0;
+        for (std::uint64_t value = First; value < First + Span; ++value) {
+            lanes += IsCandidate(value);
+        }
+        return lanes;
+    }();
+
+    // Each lane's distance from the turn's first.
+    static constexpr std::array<std::uint64_t, Lanes> Offsets = [] {
+        std::array<std::uint64_t, Lanes> offsets{};
+        int lane = 0;
+        for (std::uint64_t value = First; value < First + Span; ++value) {
+            if (IsCandidate(value)) {
+                offsets[lane++] = value - First;
+            }
+        }
+        return offsets;
+    }();
+};
+
+// 8 lanes a turn: one AVX-512 vector, two AVX2 vectors, four of two lanes.
+using WheelOf30 = Wheel<30, 7>;
+// 48 lanes a turn, 6 AVX-512 vectors; 7 is tried on its own.
+using WheelOf210 = Wheel<210, 11>;
+
+// A block is a whole number of turns, so that each lane meets the same residue in every block:
+// Lanes::VectorsPerBlock vectors, enough independent work to keep the arithmetic units busy and
+// to hide how long a carried reciprocal takes to bring along.
+template <typename Lanes> constexpr int LanesPerBlock = Lanes::Width* Lanes::VectorsPerBlock;
+template <typename Lanes>
+constexpr std::uint64_t BlockSpan = Lanes::Wheel::Span*(LanesPerBlock<Lanes> / Lanes::Wheel::Lanes);
+
+// Lane i of a block, in rising order, lies this far past lane 0.
+template <typename Lanes> constexpr std::uint64_t LaneDistance(int lane)
+{
+    using Turn = typename Lanes::Wheel;
+    return Turn::Span * static_cast<std::uint64_t>(lane / Turn::Lanes) +
+           Turn::Offsets[lane % Turn::Lanes];
+}
 
 double ToDouble(std::uint64_t value)
 {
     return static_cast<double>(static_cast<std::int64_t>(value));
 }
 
+// Vector v of the block that starts at blockFirst.
 template <typename Lanes>
-[[SEARCH_KERNEL_TARGET]] typename Lanes::Vector CandidatesFrom(std::uint64_t first)
+[[SEARCH_KERNEL_TARGET]] typename Lanes::Vector CandidatesFrom(std::uint64_t blockFirst, int v)
 {
+    static_assert(LanesPerBlock<Lanes> % Lanes::Wheel::Lanes == 0, "a block of whole turns");
     std::array<std::uint64_t, Lanes::Width> candidates;
     for (int lane = 0; lane < Lanes::Width; ++lane) {
-        candidates[lane] = first + LaneDistance(lane);
+        candidates[lane] = blockFirst + LaneDistance<Lanes>(Lanes::Width * v + lane);
     }
     return Lanes::Load(candidates);
 }
 
 // Whether any lane of a block's vectors divides n, and a vector's lanes as bits, whichever form
 // DivisorLanes gives them in.
-template <typename Lanes>
-[[SEARCH_KERNEL_TARGET]] bool AnyLane(const unsigned (&lanes)[VectorsPerBlock])
+template <typename Lanes, std::size_t Vectors>
+[[SEARCH_KERNEL_TARGET]] bool AnyLane(const unsigned (&lanes)[Vectors])
 {
     unsigned any = 0;
 #pragma GCC unroll 8
@@ -88,8 +133,8 @@ template <typename Lanes>
     return any != 0;
 }
 
-template <typename Lanes, typename LaneSet>
-[[SEARCH_KERNEL_TARGET]] bool AnyLane(const LaneSet (&lanes)[VectorsPerBlock])
+template <typename Lanes, typename LaneSet, std::size_t Vectors>
+[[SEARCH_KERNEL_TARGET]] bool AnyLane(const LaneSet (&lanes)[Vectors])
 {
     return Lanes::AnyLane(lanes);
 }
@@ -111,12 +156,13 @@ template <typename Lanes, bool TwoSteps>
 [[SEARCH_KERNEL_TARGET]] std::uint64_t
 ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::uint64_t stopBefore)
 {
+    constexpr int VectorsPerBlock = Lanes::VectorsPerBlock;
     typename Lanes::Vector candidates[VectorsPerBlock];
 #pragma GCC unroll 8
     for (int v = 0; v < VectorsPerBlock; ++v) {
-        candidates[v] = CandidatesFrom<Lanes>(blockFirst + VectorSpan<Lanes> * v);
+        candidates[v] = CandidatesFrom<Lanes>(blockFirst, v);
     }
-    static_assert(Lanes::Width * VectorsPerBlock <= 32, "a bit for each lane of a block");
+    static_assert(LanesPerBlock<Lanes> <= 64, "a bit for each lane of a block");
     for (; blockFirst < stopBefore; blockFirst += BlockSpan<Lanes>) {
         using LaneSet = decltype(Lanes::template DivisorLanes<TwoSteps>(n, candidates[0]));
         LaneSet lanes[VectorsPerBlock];
@@ -127,12 +173,12 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
         // Met once a search at most: the scan goes on in a straight line.
         if (AnyLane<Lanes>(lanes)) [[unlikely]] {
             // Lane l of vector v is the block's lane v * Width + l.
-            unsigned blockLanes = 0;
+            std::uint64_t blockLanes = 0;
 #pragma GCC unroll 8
             for (int v = 0; v < VectorsPerBlock; ++v) {
-                blockLanes |= LaneBits<Lanes>(lanes[v]) << (Lanes::Width * v);
+                blockLanes |= std::uint64_t{LaneBits<Lanes>(lanes[v])} << (Lanes::Width * v);
             }
-            return blockFirst + LaneDistance(std::countr_zero(blockLanes));
+            return blockFirst + LaneDistance<Lanes>(std::countr_zero(blockLanes));
         }
 #pragma GCC unroll 8
         for (int v = 0; v < VectorsPerBlock; ++v) {
@@ -147,8 +193,12 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
 template <typename Lanes>
 [[SEARCH_KERNEL_TARGET]] std::uint64_t FirstDivisor(std::uint64_t n, std::uint64_t lastCandidate)
 {
+    // The primes the wheel skips past; 7 is the only one, below every lastCandidate.
+    if (Lanes::Wheel::First > 7 && n % 7 == 0) {
+        return 7;
+    }
     const typename Lanes::Dividend dividend = Lanes::SplitDividend(n);
-    std::uint64_t blockFirst = FirstCandidate;
+    std::uint64_t blockFirst = Lanes::Wheel::First;
     std::uint64_t divisor = ScanBlocks<Lanes, true>(
         dividend, blockFirst, std::min(OneStepFrom<Lanes>, lastCandidate + 1));
     if (divisor == 0) {
@@ -181,6 +231,8 @@ template <typename Lanes> struct HighAndLow {
 // its vector of doubles Doubles.
 template <typename Lanes> struct LanesOfDoubles {
     using Dividend = HighAndLow<Lanes>;
+    using Wheel = WheelOf30;
+    static constexpr int VectorsPerBlock = 4;
 
     [[SEARCH_KERNEL_TARGET]] static auto Broadcast(double value)
     {
@@ -225,9 +277,17 @@ template <typename Lanes> struct LanesOfDoubles {
         return LanesDividing<TwoSteps>(n, d, Lanes::Reciprocal(d));
     }
 
-    // Lanes supplies Reciprocal(d), near 1/d; Reduce(value, d, r), value - q*d for q the whole
-    // number nearest to value * r, in one rounding; and EqualLanes(a, b), the lanes where a equals
-    // b, in the form DivisorLanes gives.
+    // The one-step scan's Reduce, where d is at least 2^14 and so value * r below 2^50; a kernel
+    // may put a cheaper form in its place.
+    template <typename Doubles>
+    [[SEARCH_KERNEL_TARGET]] static Doubles ReduceSmallQuotient(Doubles value, Doubles d, Doubles r)
+    {
+        return Lanes::Reduce(value, d, r);
+    }
+
+    // Lanes supplies Reciprocal(d), near 1/d; Reduce(value, d, r), value - q*d for q a whole
+    // number within 1/2 of value * r plus its error; and EqualLanes(a, b), the lanes where a
+    // equals b, in the form DivisorLanes gives.
     //
     // Each kernel bounds the error of its High * r so that High - q*d stays below 2^53, a whole
     // number the fused multiply-add gives exactly, and |n - q*d| stays below d from
@@ -237,11 +297,11 @@ template <typename Lanes> struct LanesOfDoubles {
     template <bool TwoSteps, typename Doubles>
     [[SEARCH_KERNEL_TARGET]] static auto LanesDividing(const Dividend& n, Doubles d, Doubles r)
     {
-        const Doubles remainder = Lanes::Reduce(n.High, d, r);
         if constexpr (TwoSteps) {
+            const Doubles remainder = Lanes::Reduce(n.High, d, r);
             return Lanes::EqualLanes(Lanes::Reduce(remainder + n.Low, d, r), Broadcast(0.0));
         } else {
-            return Lanes::EqualLanes(remainder, n.NegatedLow);
+            return Lanes::EqualLanes(Lanes::ReduceSmallQuotient(n.High, d, r), n.NegatedLow);
         }
     }
 };

@@ -112,14 +112,14 @@ protected:
 };
 
 // Divisors where the error bounds of the quotient are tightest: the smallest, those around
-// the change from two reduction steps to one (2^14, and 2^25 on the Neon path), and the largest
-// the search reaches.
+// the change from two reduction steps to one (2^14, and 2^25, 2^26 and 2^27 on the paths that
+// carry their reciprocals), and the largest the search reaches.
 const std::vector<u64> StressedDivisors{
-    5,           7,           11,          13,         31,         97,         1021,
-    4093,        8191,        12289,       16381,      16383,      16384,      16385,
-    16411,       65521,       65537,       1048573,    33554393,   33554431,   33554432,
-    33554433,    33554467,    2147483647,  3221225473, 4294967291, 4294967295, TwoTo32,
-    TwoTo32 + 1, TwoTo32 + 3, TwoTo32 + 5, TwoTo32 + 7};
+    5,          7,        11,          13,          31,          97,         1021,       4093,
+    8191,       12289,    16381,       16383,       16384,       16385,      16411,      65521,
+    65537,      1048573,  33554393,    33554431,    33554432,    33554433,   33554467,   67108863,
+    67108864,   67108865, 134217727,   134217728,   134217729,   2147483647, 3221225473, 4294967291,
+    4294967295, TwoTo32,  TwoTo32 + 1, TwoTo32 + 3, TwoTo32 + 5, TwoTo32 + 7};
 
 TEST_P(SearchDivisorPaths, DivisibilityMatchesTheIntegerRemainderNearPowersOfTwo)
 {
@@ -227,30 +227,52 @@ struct LargeProduct {
 };
 
 // Where the search changes how it works out its quotients: from 2^14 on every path takes one
-// reduction step instead of two, and from 2^25 on the Neon path carries each lane's reciprocal
-// from block to block (its blocks are the 24 numbers from 5 + 24j on; the first one-step block
-// works its reciprocals out afresh, the next ones carry them). A carried reciprocal too far off
-// misses a divisor and never invents one, so p divides each n here. Those just past 2^k lie at
-// least two blocks past it, where a carry started at 2^k or lower would serve them: below about
-// 2^24.7 its error is too large. The search costs as much as p is large.
+// reduction step instead of two, and each lane's reciprocal is carried from block to block from
+// 2^25 on the Neon path (blocks of 30 from 7), 2^26 on AVX2 (60 from 7) and 2^27 on AVX-512 (210
+// from 11). The first one-step block works its reciprocals out afresh, the next ones carry them,
+// and a carried reciprocal is off by about (span/p)^2, which the quotient multiplies: too far off,
+// it misses a divisor and never invents one, so p divides each n here. Those past 2^k + 1000 lie
+// blocks past it on every path, where a carry started at 2^k or lower would serve them: on each
+// carrying path they fail once its start is brought down a power of two, or half of one. The
+// search costs as much as p is large.
 const LargeProduct ShortcutProducts[] = {
-    // the last prime below 2^14, the first above, and one in AVX-512's third block past it
+    // the last prime below 2^14, then the first and last of each of the first three blocks past it
+    // on the wheel of 30 (the first holds one)
     {16381, 1126106103028481},
     {16411, 1124047533587807},
-    {16603, 1111048851033503},
-    // just past 2^21, 2^22, 2^23, 2^24 and 2^24.5
+    {16417, 1123636722526009},
+    {16433, 1122542692978093},
+    {16447, 1121587163233981},
+    {16453, 1121178148283563},
+    // just past 2^21, 2^22, 2^23, and 1000 past 2^24, 2^24.5, 2^25, 2^25.5, 2^26 and 2^26.5
     {2097211, 8795845565233},
     {4194353, 4397995131469},
     {8388673, 2199006216311},
-    {16777289, 1099506843661},
-    {23726653, 777469290427},
-    // Neon's first one-step block, and its third (the second holds no prime), in vectors 0 and 3
+    {16778227, 1099445374843},
+    {23727593, 777438489983},
+    {33555439, 549739315649},
+    {47454139, 388727821409},
+    {67109923, 274873569317},
+    {94907287, 194365940243},
+    // Neon's second and third one-step blocks past 2^25 (its first holds no prime)
     {33554467, 549755240387},
     {33554473, 549755142103},
     {33554501, 549754683367},
     {33554519, 549754388479},
-    // well past the start
-    {50331653, 366503839487},
+    // AVX2's first three one-step blocks past 2^26
+    {67108879, 274877845499},
+    {67108919, 274877681633},
+    {67108933, 274877624299},
+    {67108981, 274877427653},
+    {67109023, 274877255671},
+    {67109033, 274877214721},
+    // AVX-512's first three one-step blocks past 2^27
+    {134217757, 137438923753},
+    {134217931, 137438745599},
+    {134217943, 137438733287},
+    {134218103, 137438569451},
+    {134218153, 137438518253},
+    {134218327, 137438340079},
 };
 
 TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWhereTheSearchTakesAShortcut)
