@@ -128,10 +128,11 @@ void RunPath(benchmark::State& state, SearchPath path, const Input& input)
         TimeSearch(state, input, [path](ExtendedReal x, ExtendedReal& firstFactor) {
             return SearchDivisorOnPath(path, x, firstFactor);
         });
+    // 0 where the reference has not yet run on this input: runs may come in any order.
     const auto& reference = ReferenceNanosecondsPerCandidate();
-    if (const auto found = reference.find(input.Name); found != reference.end()) {
-        state.counters["speedup"] = found->second / nanosecondsPerCandidate;
-    }
+    const auto found = reference.find(input.Name);
+    state.counters["speedup"] =
+        found != reference.end() ? found->second / nanosecondsPerCandidate : 0;
 }
 
 } // namespace

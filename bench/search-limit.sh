@@ -43,7 +43,9 @@ shift $((OPTIND - 1))
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
 benchmark=$build/bench/search_divisor_benchmark
-mca=${LLVM_MCA:-llvm-mca}
+# The newest llvm-mca installed knows the most processors.
+mca=${LLVM_MCA:-$(compgen -c llvm-mca | sort -V | tail -n 1)}
+mca=${mca:-llvm-mca}
 cxx=${CXX:-g++}
 input=LargestPrimeBelow2To64
 [ -x "$benchmark" ] || { echo "no benchmark at $benchmark: build it first" >&2; exit 1; }
@@ -53,9 +55,10 @@ trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
 # --- measured -----------------------------------------------------------------------------------
 
+# The runs in random order, so that what else the machine does weighs alike on every path.
 "$benchmark" --benchmark_filter="^$input/" --benchmark_repetitions="$repetitions" \
-    --benchmark_report_aggregates_only=true --benchmark_format=csv >"$work/measured.csv" \
-    2>"$work/measured.log"
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv >"$work/measured.csv" 2>"$work/measured.log"
 
 # A path's medians: ns per candidate, cycles per candidate, GHz and the candidates a search tries.
 median_of() {

@@ -18,7 +18,10 @@
 #   clang   clang for --target=aarch64-linux-gnu -O3 -mcpu=CORE, tuned for each core
 #
 # It needs clang, llvm-mca and the arm64 cross compiler (Debian: clang llvm g++-aarch64-linux-gnu);
-# CLANG, LLVM_MCA and GXX name other versions.
+# CLANG, LLVM_MCA and GXX name other versions. Without the cross compiler it builds with clang
+# alone, and says so; without the arm64 C and C++ library headers that come with it, clang is lent
+# this machine's amd64 ones, 64-bit words declared: the loops use only fixed-width integers,
+# std::array, memcpy and clang's own arm_neon.h, which come out the same.
 set -euo pipefail
 
 clang=${CLANG:-clang++}
@@ -38,7 +41,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The kernel file itself, with its scan of one-step blocks inlined into a function of its own,
-# and the rounds (two candidates each) that one pass of its loop tests.
+# and the rounds (two candidates each) of the plain loop that one pass of its loop covers.
 write_unit() {
     local path=$1
     cat >"$work/$path.cpp" <<EOF
@@ -50,7 +53,8 @@ extern "C" [[gnu::flatten]] std::uint64_t ScanOneStepBlocks(
     return ScanBlocks<${path}Lanes, false>(${path}Lanes::SplitDividend(n), blockFirst, stopBefore);
 }
 
-extern "C" const int RoundsPerBlock = VectorsPerBlock * ${path}Lanes::Width / 2;
+// Rounds of the plain 6k +- 1 loop a block covers, whatever the path's wheel skips.
+extern "C" const int RoundsPerBlock = BlockSpan<${path}Lanes> / 6;
 EOF
 }
 
@@ -85,7 +89,7 @@ compile() {
         "$gxx" "${release_flags[@]}" -I"$root/classifier" -S -o "$assembly" "$work/$path.cpp"
     else
         "$clang" --target=aarch64-linux-gnu -std=c++20 -O3 -mcpu="$cpu" -I"$root/classifier" \
-            -S -o "$assembly" "$work/$path.cpp"
+            "${lent_headers[@]}" -S -o "$assembly" "$work/$path.cpp"
     fi
 }
 
@@ -106,13 +110,32 @@ for path in "${paths[@]}"; do
     write_unit "$path"
 done
 
-echo "g++: $("$gxx" --version | head -n 1), ${release_flags[*]}"
+compilers=(gxx clang)
+if command -v "$gxx" >/dev/null; then
+    echo "g++: $("$gxx" --version | head -n 1), ${release_flags[*]}"
+else
+    compilers=(clang)
+    echo "g++: none, $gxx is not installed"
+fi
+lent_headers=()
+if ! echo '#include <cstdint>' | "$clang" --target=aarch64-linux-gnu -std=c++20 -x c++ \
+    -fsyntax-only - 2>/dev/null; then
+    mkdir -p "$work/lent/bits" "$work/lent/gnu"
+    printf '#define __WORDSIZE 64\n#define __WORDSIZE_TIME64_COMPAT32 0\n#define __SYSCALL_WORDSIZE 64\n' \
+        >"$work/lent/bits/wordsize.h"
+    : >"$work/lent/gnu/stubs.h"
+    cxx_headers=$(find /usr/include/c++ -mindepth 1 -maxdepth 1 | sort -V | tail -n 1)
+    lent_headers=(-isystem "$work/lent" -isystem "$cxx_headers"
+        -isystem "/usr/include/x86_64-linux-gnu/c++/${cxx_headers##*/}"
+        -isystem /usr/include/x86_64-linux-gnu)
+    echo "headers: no arm64 C and C++ library headers; clang is lent $cxx_headers and glibc's amd64 ones"
+fi
 echo "clang: $("$clang" --version | head -n 1), --target=aarch64-linux-gnu -O3 -mcpu=CORE"
 echo "llvm-mca: $("$mca" --version | awk '/LLVM version/ { print $NF }'), $iterations iterations"
 echo "cycles per round (two candidates) of the one-step scan"
 printf '%-8s %-14s %18s %18s %8s\n' "compiler" "-mcpu" "Portable cyc/round" "Neon cyc/round" \
     "speed-up"
-for compiler in gxx clang; do
+for compiler in "${compilers[@]}"; do
     for cpu in "${cpus[@]}"; do
         portable=$(cycles_per_round "$compiler" Portable "$cpu")
         neon=$(cycles_per_round "$compiler" Neon "$cpu")
