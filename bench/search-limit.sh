@@ -72,12 +72,11 @@ median_of() {
     ' "$work/measured.csv"
 }
 
-paths=(Reference)
+# The reference first, then the paths in the benchmark's order.
+paths=()
 while read -r name; do
-    paths+=("$name")
-done < <(awk -F, -v prefix="\"$input/" 'index($1, prefix) == 1 && $1 !~ /_(mean|stddev|cv)"$/ {
-        name = substr($1, length(prefix) + 1); sub(/(_median)?"$/, "", name)
-        if (name != "Reference") print name }' "$work/measured.csv")
+    paths+=("${name#"$input/"}")
+done < <("$benchmark" --benchmark_list_tests --benchmark_filter="^$input/")
 
 # --- the loops and their bound ------------------------------------------------------------------
 
