@@ -16,6 +16,7 @@
 #   bench/search-limit.sh [-r REPETITIONS] [-m MODEL]... [BUILD]
 #
 # BUILD is a CMake build with the benchmark (build unless given); REPETITIONS is 7 unless given.
+# The bounds are worked out on x86 (arm64's are simulated by bench/simulate-arm64.sh).
 # The loops are timed on the model llvm-mca has for this processor (the newest Zen it knows, on an
 # AMD processor newer than it knows) and on each MODEL (llvm-mca -mcpu=help lists them; skylake
 # and icelake-server unless given). Without llvm-mca, objdump and g++ (Debian: llvm, binutils,
