@@ -128,14 +128,19 @@ sample_addresses() {
         "/proc/$pid/maps")
     read -r segment_offset segment_address < <(readelf -lW "$benchmark" |
         awk '$1 == "LOAD" && $(NF - 1) ~ /E/ { print $2, $3; exit }')
+    local state pc
     for _ in 1 2 3 4 5 6 7 8 9; do
         kill -STOP "$pid"
-        sleep 0.01
+        state=R
+        while [ "$state" != T ]; do
+            sleep 0.01
+            state=$(awk '{ print $3 }' "/proc/$pid/stat")
+        done
         # "-1 sp pc" for a process stopped outside a system call.
-        local pc
-        pc=$(awk '{ print $3 }' "/proc/$pid/syscall")
+        pc=$(awk '$1 == -1 { print $3 }' "/proc/$pid/syscall")
         kill -CONT "$pid"
-        printf '%x\n' $((pc - 0x$start + 0x$offset - segment_offset + segment_address))
+        [ -z "$pc" ] ||
+            printf '%x\n' $((pc - 0x$start + 0x$offset - segment_offset + segment_address))
         sleep 0.1
     done
     kill "$pid"
