@@ -233,7 +233,8 @@ struct LargeProduct {
 // and a carried reciprocal is off by about (span/p)^2, which the quotient multiplies: too far off,
 // it misses a divisor and never invents one, so p divides each n here. Those past 2^k + 1000 lie
 // blocks past it on every path, where a carry started at 2^k or lower would serve them: on each
-// carrying path they fail once its start is brought down a power of two, or half of one. The
+// carrying path they fail once its start is brought down a power of two, or half of one (a
+// quarter of one on AVX-512 and Neon, whose actual errors come closest to their bounds). The
 // search costs as much as p is large.
 const LargeProduct ShortcutProducts[] = {
     // the last prime below 2^14, then the first and last of each of the first three blocks past it
@@ -244,16 +245,19 @@ const LargeProduct ShortcutProducts[] = {
     {16433, 1122542692978093},
     {16447, 1121587163233981},
     {16453, 1121178148283563},
-    // just past 2^21, 2^22, 2^23, and 1000 past 2^24, 2^24.5, 2^25, 2^25.5, 2^26 and 2^26.5
+    // just past 2^21, 2^22, 2^23, and 1000 past 2^24, 2^24.5, 2^24.75, 2^25, 2^25.5, 2^26,
+    // 2^26.5 and 2^26.75
     {2097211, 8795845565233},
     {4194353, 4397995131469},
     {8388673, 2199006216311},
     {16778227, 1099445374843},
     {23727593, 777438489983},
+    {28216813, 653750091191},
     {33555439, 549739315649},
     {47454139, 388727821409},
     {67109923, 274873569317},
     {94907287, 194365940243},
+    {112864217, 163441917721},
     // Neon's second and third one-step blocks past 2^25 (its first holds no prime)
     {33554467, 549755240387},
     {33554473, 549755142103},
