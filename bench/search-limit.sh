@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # The search against what this processor allows, on 2^64 - 59 (the largest prime below 2^64, the
-# longest search), for the plain long double loop and each search path this processor runs:
+# longest search), for each search path this processor runs, and the plain long double loop timed
+# beside them:
 #   measured   the time of a search, nanoseconds and cycles per candidate 6k +- 1 (counted as the
 #              plain loop tries them, whatever a path skips) and the speed-up over the plain loop:
 #              medians of REPETITIONS runs in one process, on the thread's own clock, the cycles
@@ -26,8 +27,7 @@
 # times (the process stopped for a moment: /proc/PID/syscall), and the innermost loop of the
 # compiled benchmark around the most of these addresses is taken, its blocks that leave the loop
 # left out. The candidates a pass covers are the driver's block span over 3 (BlockSpan in
-# classifier/SearchDriver.h, read by compiling the kernel file); the plain loop tries one round,
-# two candidates, a pass.
+# classifier/SearchDriver.h, read by compiling the kernel file).
 set -euo pipefail
 
 repetitions=7
@@ -234,10 +234,6 @@ steady_loop() {
 # The candidates 6k +- 1 that one pass of a path's loop covers: a block's span over 3.
 candidates_per_pass() {
     local path=$1
-    if [ "$path" = Reference ]; then
-        echo 2
-        return
-    fi
     cat >"$work/span.cpp" <<EOF
 #include "$root/classifier/${path}Kernel.cpp"
 extern "C" const std::uint64_t SpanPerBlock = BlockSpan<${path}Lanes>;
@@ -290,7 +286,7 @@ for m in "${models[@]}"; do
     [ "$m" = "$model" ] || all_models+=("$m")
 done
 printf '%-10s %-16s %9s %9s %9s %9s\n' path model cand/pass bound modelled measured/bound
-for path in "${paths[@]}"; do
+for path in "${paths[@]:1}"; do
     read -r _ cycles _ _ < <(median_of "$path")
     sample_addresses "$path" >"$work/$path.samples"
     if ! steady_loop "$work/$path.samples" >"$work/$path.s"; then
