@@ -5,7 +5,9 @@
 // defining SEARCH_KERNEL_TARGET as its target attribute (empty for the portable kernel), and
 // instantiates FirstDivisor and Divides on its Lanes type:
 //
-//   Width                                 candidates per vector, a whole number of rounds
+//   Width                                 candidates per vector
+//   Wheel, VectorsPerBlock                WheelOf30 or WheelOf210, the candidates it runs on,
+//                                         and the vectors in a block, whole turns of it
 //   Vector                                a vector of candidates, with whatever the kernel
 //                                         carries for them from block to block
 //   Dividend, SplitDividend(n)            the kernel's form of n, and n in that form
@@ -22,9 +24,10 @@
 //                                         Advance<TwoSteps> alone
 //
 // A kernel that divides in doubles derives its Lanes from LanesOfDoubles, which supplies all but
-// Width and Vector from its Doubles, Reciprocal, Reduce and EqualLanes; one whose reciprocals
-// stay close enough to be carried from block to block derives it from LanesCarryingReciprocals,
-// which supplies Vector too and also asks for NewtonStep.
+// Width and Vector from its Doubles, Reciprocal, Reduce and EqualLanes (four vectors a block on
+// the wheel of 30 unless the kernel says otherwise, and a cheaper ReduceSmallQuotient if it has
+// one); one whose reciprocals stay close enough to be carried from block to block derives it from
+// LanesCarryingReciprocals, which supplies Vector too and also asks for NewtonStep.
 //
 // Everything here sits in an unnamed namespace and is compiled with the including file's target:
 // each kernel file gets its own copy, so the linker cannot merge code built for AVX-512 into the
