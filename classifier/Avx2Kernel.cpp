@@ -8,19 +8,22 @@
 
 namespace {
 
-// Four candidates, half a turn of the wheel, a vector, each with its reciprocal. From 2^26 on
-// each lane's reciprocal is carried from block to block, 60 further on, and one Newton step
-// brings it to the new candidate: the divider runs only where a scan starts and below 2^26.
+// Four candidates, half a turn of the wheel, a vector, each with its reciprocal; a block of six
+// vectors is three turns, enough independent work to hide the carried Newton step's latency.
+// From 2^26 on each lane's reciprocal is carried from block to block, 90 further on, and one
+// Newton step brings it to the new candidate: the divider runs only where a scan starts and
+// below 2^26.
 //
 // A fresh r is correctly rounded, within 2^-53 of 1/d.
 //
 // A Newton step r + r*(1 - d*r), two fused multiply-adds: if d*r = 1 + e, the exact step gives
 // d*r' = 1 - e^2; rounding 1 - d*r costs 2^-53 * |e| and the final sum 2^-53. A carried r is
-// within 60/(d - 60) + 2^-40 of 1/d, so from 2^26 on r' is within 1.0001 * (60/d)^2 +
+// within 90/(d - 90) + 2^-40 of 1/d, so from 2^26 on r' is within 1.0001 * (90/d)^2 +
 // 1.0001 * 2^-53 of 1/d.
 struct Avx2Lanes : LanesCarryingReciprocals<Avx2Lanes> {
     using Doubles = __m256d;
     static constexpr int Width = 4;
+    static constexpr int VectorsPerBlock = 6;
 
     [[SEARCH_KERNEL_TARGET]] static Doubles Reciprocal(Doubles d)
     {
@@ -44,9 +47,10 @@ struct Avx2Lanes : LanesCarryingReciprocals<Avx2Lanes> {
 
     // The same with value * r below 2^50: adding 1.5 * 2^52 in the multiply-add's one rounding
     // leaves the whole number nearest to the exact value * r, which subtracting it again gives
-    // exactly. With r within 1.0001 * ((60/d)^2 + 2^-53) of 1/d, from 2^26 on, High * r is within
-    // 2^64 * 1.0001 * ((60/2^26)^2 + 2^-53), 1.475e7, of High / d: |High - q*d| <= 1.475e7 + d/2
-    // < 2^53, and |n - q*d| <= 1.476e7 + d/2, below d.
+    // exactly. With r within 1.0001 * ((90/d)^2 + 2^-53) of 1/d, from 2^26 on, High * r is within
+    // 2^64 * 1.0001 * ((90/2^26)^2 + 2^-53), 3.3183e7, of High / d: |High - q*d| <= 3.3183e7 +
+    // d/2 < 2^53, and |n - q*d| <= 3.3185e7 + d/2, below d/2 + 2^25 <= d. A longer block would
+    // need a later start.
     [[SEARCH_KERNEL_TARGET]] static Doubles ReduceSmallQuotient(Doubles value, Doubles d, Doubles r)
     {
         const Doubles shifter = Broadcast(0x1.8p52);
