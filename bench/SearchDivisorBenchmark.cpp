@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: the Quandrel developers
 // SPDX-License-Identifier: MIT
 
-// Times the reference search and every search path this processor supports, per round of the
-// trial division (two candidates), and each path's speed-up over the reference.
+// Times the reference search and every search path this processor supports, per candidate
+// 6k - 1 or 6k + 1, in nanoseconds and in cycles of a clock taken from a chain of dependent
+// additions, and each path's speed-up over the reference. Candidates are counted as the plain
+// 6k +- 1 loop tries them whatever a path skips, so that the figures compare across paths.
 #include "SearchDivisorReference.h"
 #include "SearchPath.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -27,17 +30,62 @@ const Input Inputs[] = {
     {"LargestPrimeBelow2To64", 18446744073709551557u},
 };
 
-// The rounds the search ran: up to the round of the first factor, or all those the bound lets run.
-double RoundsRun(ExtendedReal x, bool isPrime, ExtendedReal firstFactor)
+// The candidates the plain loop tries: two a round, up to the round of the first factor or all
+// the rounds the bound lets run.
+double CandidatesTried(ExtendedReal x, bool isPrime, ExtendedReal firstFactor)
 {
     const ExtendedReal lastCandidate =
         isPrime ? static_cast<ExtendedReal>(LastCandidate(static_cast<std::uint64_t>(x)))
                 : firstFactor;
-    return static_cast<double>(static_cast<std::uint64_t>(Truncate((lastCandidate + 1) / 6)));
+    return 2 * static_cast<double>(static_cast<std::uint64_t>(Truncate((lastCandidate + 1) / 6)));
 }
 
-// Nanoseconds per round of the reference, by input, for the speed-up of the paths after it.
-std::map<std::string, double>& ReferenceNanosecondsPerRound()
+// The time this thread has run, so that time other programs take the core from it is not
+// counted: the machines we measure on are shared.
+double ThreadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// Cycles per nanosecond, from a chain of dependent integer additions: each waits for the one
+// before, and an addition takes one cycle on every processor we run on, so the chain runs at one
+// a cycle. The machines we measure on give no cycle counter.
+double AdditionsPerNanosecond()
+{
+    constexpr int AdditionsPerPass = 100;
+    constexpr int Passes = 100'000;
+    std::uint64_t sum = 0;
+    std::uint64_t step = 1;
+    benchmark::DoNotOptimize(step);
+    const double start = ThreadNanoseconds();
+    for (int pass = 0; pass < Passes; ++pass) {
+#pragma GCC unroll 100
+        for (int i = 0; i < AdditionsPerPass; ++i) {
+            sum += step;
+            // An empty statement that may change sum: the compiler can neither merge the
+            // additions nor take them out of the chain.
+            asm volatile("" : "+r"(sum));
+        }
+    }
+    const double elapsed = ThreadNanoseconds() - start;
+    benchmark::DoNotOptimize(sum);
+    return AdditionsPerPass * static_cast<double>(Passes) / elapsed;
+}
+
+// The fastest of a few chains: other work on the machine only slows a chain down.
+double GigahertzFromAdditions()
+{
+    double fastest = 0;
+    for (int chain = 0; chain < 3; ++chain) {
+        fastest = std::max(fastest, AdditionsPerNanosecond());
+    }
+    return fastest;
+}
+
+// Nanoseconds per candidate of the reference, by input, for the speed-up of the paths after it.
+std::map<std::string, double>& ReferenceNanosecondsPerCandidate()
 {
     static std::map<std::string, double> byInput;
     return byInput;
@@ -46,36 +94,45 @@ std::map<std::string, double>& ReferenceNanosecondsPerRound()
 template <typename Search>
 double TimeSearch(benchmark::State& state, const Input& input, Search search)
 {
+    const double clockBefore = GigahertzFromAdditions();
     ExtendedReal firstFactor = 0;
     bool isPrime = false;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadNanoseconds();
     for (auto _ : state) {
         isPrime = search(input.X, firstFactor);
         benchmark::DoNotOptimize(firstFactor);
     }
-    const std::chrono::duration<double, std::nano> elapsed =
-        std::chrono::steady_clock::now() - start;
-    const double nanosecondsPerRound = elapsed.count() / static_cast<double>(state.iterations()) /
-                                       RoundsRun(input.X, isPrime, firstFactor);
-    state.counters["ns_per_round"] = nanosecondsPerRound;
-    return nanosecondsPerRound;
+    const double elapsed = ThreadNanoseconds() - start;
+    const double gigahertz = std::max(clockBefore, GigahertzFromAdditions());
+    const double candidates = CandidatesTried(input.X, isPrime, firstFactor);
+    const double nanosecondsPerCandidate =
+        elapsed / static_cast<double>(state.iterations()) / candidates;
+    state.counters["candidates"] = candidates;
+    state.counters["ns_per_candidate"] = nanosecondsPerCandidate;
+    state.counters["cycles_per_candidate"] = nanosecondsPerCandidate * gigahertz;
+    state.counters["GHz"] = gigahertz;
+    return nanosecondsPerCandidate;
 }
 
 void RunReference(benchmark::State& state, const Input& input)
 {
-    ReferenceNanosecondsPerRound()[input.Name] = TimeSearch(state, input, SearchDivisorReference);
+    ReferenceNanosecondsPerCandidate()[input.Name] =
+        TimeSearch(state, input, SearchDivisorReference);
+    // Every run names the same counters, as the CSV output asks.
+    state.counters["speedup"] = 1;
 }
 
 void RunPath(benchmark::State& state, SearchPath path, const Input& input)
 {
-    const double nanosecondsPerRound =
+    const double nanosecondsPerCandidate =
         TimeSearch(state, input, [path](ExtendedReal x, ExtendedReal& firstFactor) {
             return SearchDivisorOnPath(path, x, firstFactor);
         });
-    const auto& reference = ReferenceNanosecondsPerRound();
-    if (const auto found = reference.find(input.Name); found != reference.end()) {
-        state.counters["speedup"] = found->second / nanosecondsPerRound;
-    }
+    // 0 where the reference has not yet run on this input: runs may come in any order.
+    const auto& reference = ReferenceNanosecondsPerCandidate();
+    const auto found = reference.find(input.Name);
+    state.counters["speedup"] =
+        found != reference.end() ? found->second / nanosecondsPerCandidate : 0;
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 
 # The arm64 search paths' speed, simulated, since it is not measured on arm64 hardware: llvm-mca's
 # cycles per round of each path's inner loop (the one-step scan, where nearly every round of a
-# long search runs), for the given cores, and the Neon path's speed-up over the portable one.
+# long search runs), for the given cores, the Neon path's speed-up over the portable one, and
+# llvm-mca's throughput bound for the Neon loop ("Block RThroughput"), per round too.
 #
 #   bench/simulate-arm64.sh [-mcpu ...]          default: cortex-a72 cortex-a76 neoverse-n1 neoverse-v2
 #
@@ -18,7 +19,10 @@
 #   clang   clang for --target=aarch64-linux-gnu -O3 -mcpu=CORE, tuned for each core
 #
 # It needs clang, llvm-mca and the arm64 cross compiler (Debian: clang llvm g++-aarch64-linux-gnu);
-# CLANG, LLVM_MCA and GXX name other versions.
+# CLANG, LLVM_MCA and GXX name other versions. Without the cross compiler it builds with clang
+# alone, and says so; without the arm64 C and C++ library headers that come with it, clang is lent
+# this machine's amd64 ones, 64-bit words declared: the loops use only fixed-width integers,
+# std::array, memcpy and clang's own arm_neon.h, which come out the same.
 set -euo pipefail
 
 clang=${CLANG:-clang++}
@@ -38,7 +42,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The kernel file itself, with its scan of one-step blocks inlined into a function of its own,
-# and the rounds (two candidates each) that one pass of its loop tests.
+# and the rounds (two candidates each) of the plain loop that one pass of its loop covers.
 write_unit() {
     local path=$1
     cat >"$work/$path.cpp" <<EOF
@@ -50,7 +54,8 @@ extern "C" [[gnu::flatten]] std::uint64_t ScanOneStepBlocks(
     return ScanBlocks<${path}Lanes, false>(${path}Lanes::SplitDividend(n), blockFirst, stopBefore);
 }
 
-extern "C" const int RoundsPerBlock = VectorsPerBlock * ${path}Lanes::Width / 2;
+// Rounds of the plain 6k +- 1 loop a block covers, whatever the path's wheel skips.
+extern "C" const int RoundsPerBlock = BlockSpan<${path}Lanes> / 6;
 EOF
 }
 
@@ -85,38 +90,61 @@ compile() {
         "$gxx" "${release_flags[@]}" -I"$root/classifier" -S -o "$assembly" "$work/$path.cpp"
     else
         "$clang" --target=aarch64-linux-gnu -std=c++20 -O3 -mcpu="$cpu" -I"$root/classifier" \
-            -S -o "$assembly" "$work/$path.cpp"
+            "${lent_headers[@]}" -S -o "$assembly" "$work/$path.cpp"
     fi
 }
 
+# llvm-mca's cycles a round, run pass after pass, and its throughput bound ("Block RThroughput").
 cycles_per_round() {
     local compiler=$1 path=$2 cpu=$3
     local assembly="$work/$compiler-$path-$cpu.s" loop="$work/$compiler-$path-$cpu.loop"
     compile "$compiler" "$path" "$cpu" "$assembly"
     extract_loop "$assembly" >"$loop"
     [ -s "$loop" ] || { echo "no loop found in $compiler's $path scan for $cpu" >&2; exit 1; }
-    local rounds cycles
+    local rounds
     rounds=$(rounds_per_block "$assembly")
-    cycles=$("$mca" -mtriple=aarch64-linux-gnu -mcpu="$cpu" -iterations=$iterations "$loop" |
-        awk '/^Total Cycles:/ { print $3 }')
-    awk -v c="$cycles" -v i=$iterations -v r="$rounds" 'BEGIN { printf "%.2f", c / i / r }'
+    "$mca" -mtriple=aarch64-linux-gnu -mcpu="$cpu" -iterations=$iterations "$loop" |
+        awk -v i=$iterations -v r="$rounds" '
+            /^Total Cycles:/ { cycles = $3 }
+            /^Block RThroughput:/ { bound = $3 }
+            END { printf "%.2f %.2f\n", cycles / i / r, bound / r }'
 }
 
 for path in "${paths[@]}"; do
     write_unit "$path"
 done
 
-echo "g++: $("$gxx" --version | head -n 1), ${release_flags[*]}"
+compilers=(gxx clang)
+if command -v "$gxx" >/dev/null; then
+    echo "g++: $("$gxx" --version | head -n 1), ${release_flags[*]}"
+else
+    compilers=(clang)
+    echo "g++: none, $gxx is not installed"
+fi
+lent_headers=()
+if ! echo '#include <cstdint>' | "$clang" --target=aarch64-linux-gnu -std=c++20 -x c++ \
+    -fsyntax-only - 2>/dev/null; then
+    mkdir -p "$work/lent/bits" "$work/lent/gnu"
+    printf '#define %s\n' '__WORDSIZE 64' '__WORDSIZE_TIME64_COMPAT32 0' '__SYSCALL_WORDSIZE 64' \
+        >"$work/lent/bits/wordsize.h"
+    : >"$work/lent/gnu/stubs.h"
+    cxx_headers=$(find /usr/include/c++ -mindepth 1 -maxdepth 1 | sort -V | tail -n 1)
+    lent_headers=(-isystem "$work/lent" -isystem "$cxx_headers"
+        -isystem "/usr/include/x86_64-linux-gnu/c++/${cxx_headers##*/}"
+        -isystem /usr/include/x86_64-linux-gnu)
+    echo "headers: no arm64 C and C++ library headers; clang is lent $cxx_headers and glibc's" \
+        "amd64 ones"
+fi
 echo "clang: $("$clang" --version | head -n 1), --target=aarch64-linux-gnu -O3 -mcpu=CORE"
 echo "llvm-mca: $("$mca" --version | awk '/LLVM version/ { print $NF }'), $iterations iterations"
 echo "cycles per round (two candidates) of the one-step scan"
-printf '%-8s %-14s %18s %18s %8s\n' "compiler" "-mcpu" "Portable cyc/round" "Neon cyc/round" \
-    "speed-up"
-for compiler in gxx clang; do
+printf '%-8s %-14s %18s %18s %8s %11s\n' "compiler" "-mcpu" "Portable cyc/round" "Neon cyc/round" \
+    "speed-up" "Neon bound"
+for compiler in "${compilers[@]}"; do
     for cpu in "${cpus[@]}"; do
-        portable=$(cycles_per_round "$compiler" Portable "$cpu")
-        neon=$(cycles_per_round "$compiler" Neon "$cpu")
-        printf '%-8s %-14s %18s %18s %7.1fx\n' "${compiler/gxx/g++}" "$cpu" "$portable" "$neon" \
-            "$(awk -v p="$portable" -v n="$neon" 'BEGIN { print p / n }')"
+        read -r portable _ < <(cycles_per_round "$compiler" Portable "$cpu")
+        read -r neon neon_bound < <(cycles_per_round "$compiler" Neon "$cpu")
+        printf '%-8s %-14s %18s %18s %7.1fx %11s\n' "${compiler/gxx/g++}" "$cpu" "$portable" \
+            "$neon" "$(awk -v p="$portable" -v n="$neon" 'BEGIN { print p / n }')" "$neon_bound"
     done
 done
