@@ -228,8 +228,8 @@ struct LargeProduct {
 
 // Where the search changes how it works out its quotients: from 2^14 on every path takes one
 // reduction step instead of two, and each lane's reciprocal is carried from block to block from
-// 2^25 on the Neon path (blocks of 30 from 7), 2^26 on AVX2 (90 from 7) and 2^27 on AVX-512 (210
-// from 11). The first one-step block works its reciprocals out afresh, the next ones carry them,
+// 2^25 on the Neon path (blocks of 30 from 7) and 2^27 on AVX2 and AVX-512 (210 from 11). The
+// first one-step block works its reciprocals out afresh, the next ones carry them,
 // and a carried reciprocal is off by about (span/p)^2, which the quotient multiplies: too far off,
 // it misses a divisor and never invents one, so p divides each n here. Those past 2^k + 1000 lie
 // blocks past it on every path, where a carry started at 2^k or lower would serve them: on each
@@ -263,14 +263,8 @@ const LargeProduct ShortcutProducts[] = {
     {33554473, 549755142103},
     {33554501, 549754683367},
     {33554519, 549754388479},
-    // AVX2's first three one-step blocks past 2^26, the first and last prime of each
-    {67108879, 274877845499},
-    {67108933, 274877624299},
-    {67108957, 274877525921},
-    {67109033, 274877214721},
-    {67109051, 274877140991},
-    {67109131, 274876813313},
-    // AVX-512's first three one-step blocks past 2^27
+    // the first three one-step blocks past 2^27 on AVX2 and AVX-512, the first and last prime of
+    // each
     {134217757, 137438923753},
     {134217931, 137438745599},
     {134217943, 137438733287},
