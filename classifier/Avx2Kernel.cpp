@@ -9,9 +9,9 @@
 namespace {
 
 // Four candidates a vector, each with its reciprocal; a block of twelve vectors is a turn of the
-// wheel of 210, which leaves a sixth fewer candidates than that of 30 for the same work a
-// vector. The compiler keeps the carried reciprocals on the stack, loaded and stored once a
-// block, which costs less than the candidates saved. From 2^27 on each lane's reciprocal is
+// wheel of 210, which leaves a seventh fewer candidates than that of 30 for the same work a
+// vector. Sixteen registers cannot carry twelve vectors of candidates and twelve of reciprocals:
+// the one-step scan carries the reciprocals alone. From 2^27 on each lane's reciprocal is
 // carried from block to block, 210 further on, and one Newton step brings it to the new
 // candidate: the divider runs only where a scan starts and below 2^27.
 //
