@@ -8,22 +8,24 @@
 
 namespace {
 
-// Four candidates, half a turn of the wheel, a vector, each with its reciprocal; a block of six
-// vectors is three turns, enough independent work to hide the carried Newton step's latency.
-// From 2^26 on each lane's reciprocal is carried from block to block, 90 further on, and one
-// Newton step brings it to the new candidate: the divider runs only where a scan starts and
-// below 2^26.
+// Four candidates a vector, each with its reciprocal; a block of twelve vectors is a turn of the
+// wheel of 210, which leaves a seventh fewer candidates than that of 30 for the same work a
+// vector. Sixteen registers cannot carry twelve vectors of candidates and twelve of reciprocals:
+// the one-step scan carries the reciprocals alone. From 2^27 on each lane's reciprocal is
+// carried from block to block, 210 further on, and one Newton step brings it to the new
+// candidate: the divider runs only where a scan starts and below 2^27.
 //
 // A fresh r is correctly rounded, within 2^-53 of 1/d.
 //
 // A Newton step r + r*(1 - d*r), two fused multiply-adds: if d*r = 1 + e, the exact step gives
 // d*r' = 1 - e^2; rounding 1 - d*r costs 2^-53 * |e| and the final sum 2^-53. A carried r is
-// within 90/(d - 90) + 2^-40 of 1/d, so from 2^26 on r' is within 1.0001 * (90/d)^2 +
+// within 210/(d - 210) + 2^-40 of 1/d, so from 2^27 on r' is within 1.0001 * (210/d)^2 +
 // 1.0001 * 2^-53 of 1/d.
 struct Avx2Lanes : LanesCarryingReciprocals<Avx2Lanes> {
     using Doubles = __m256d;
     static constexpr int Width = 4;
-    static constexpr int VectorsPerBlock = 6;
+    using Wheel = WheelOf210;
+    static constexpr int VectorsPerBlock = 12;
 
     [[SEARCH_KERNEL_TARGET]] static Doubles Reciprocal(Doubles d)
     {
@@ -47,10 +49,10 @@ struct Avx2Lanes : LanesCarryingReciprocals<Avx2Lanes> {
 
     // The same with value * r below 2^50: adding 1.5 * 2^52 in the multiply-add's one rounding
     // leaves the whole number nearest to the exact value * r, which subtracting it again gives
-    // exactly. With r within 1.0001 * ((90/d)^2 + 2^-53) of 1/d, from 2^26 on, High * r is within
-    // 2^64 * 1.0001 * ((90/2^26)^2 + 2^-53), 3.3183e7, of High / d: |High - q*d| <= 3.3183e7 +
-    // d/2 < 2^53, and |n - q*d| <= 3.3185e7 + d/2, below d/2 + 2^25 <= d. A longer block would
-    // need a later start.
+    // exactly. With r within 1.0001 * ((210/d)^2 + 2^-53) of 1/d, from 2^27 on, High * r is
+    // within 2^64 * 1.0001 * ((210/2^27)^2 + 2^-53), 4.517e7, of High / d: |High - q*d| <=
+    // 4.517e7 + d/2 < 2^53, and |n - q*d| <= 4.518e7 + d/2, below d/2 + 2^26 <= d. A longer
+    // block would need a later start.
     [[SEARCH_KERNEL_TARGET]] static Doubles ReduceSmallQuotient(Doubles value, Doubles d, Doubles r)
     {
         const Doubles shifter = Broadcast(0x1.8p52);
@@ -64,7 +66,8 @@ struct Avx2Lanes : LanesCarryingReciprocals<Avx2Lanes> {
     }
 };
 
-template <> constexpr std::uint64_t OneStepFrom<Avx2Lanes> = 1 << 26;
+template <> constexpr std::uint64_t OneStepFrom<Avx2Lanes> = 1 << 27;
+template <> constexpr bool CarriesReciprocalsAlone<Avx2Lanes> = true;
 
 } // namespace
 

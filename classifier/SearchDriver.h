@@ -111,6 +111,22 @@ double ToDouble(std::uint64_t value)
     return static_cast<double>(static_cast<std::int64_t>(value));
 }
 
+// For a kernel with more lanes a block than registers to carry both their candidates and their
+// reciprocals: its one-step scan works each vector's candidates out afresh from the block's first
+// and their offsets from it, and carries the reciprocals alone.
+template <typename Lanes> constexpr bool CarriesReciprocalsAlone = false;
+
+// Each vector's offsets from its block's first, as doubles.
+template <typename Lanes>
+constexpr auto BlockOffsets = [] {
+    std::array<std::array<double, Lanes::Width>, Lanes::VectorsPerBlock> offsets{};
+    for (int lane = 0; lane < LanesPerBlock<Lanes>; ++lane) {
+        offsets[lane / Lanes::Width][lane % Lanes::Width] =
+            static_cast<double>(LaneDistance<Lanes>(lane));
+    }
+    return offsets;
+}();
+
 // Vector v of the block that starts at blockFirst.
 template <typename Lanes>
 [[SEARCH_KERNEL_TARGET]] typename Lanes::Vector CandidatesFrom(std::uint64_t blockFirst, int v)
@@ -129,7 +145,7 @@ template <typename Lanes, std::size_t Vectors>
 [[SEARCH_KERNEL_TARGET]] bool AnyLane(const unsigned (&lanes)[Vectors])
 {
     unsigned any = 0;
-#pragma GCC unroll 8
+#pragma GCC unroll 16
     for (unsigned bits : lanes) {
         any |= bits;
     }
@@ -161,7 +177,7 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
 {
     constexpr int VectorsPerBlock = Lanes::VectorsPerBlock;
     typename Lanes::Vector candidates[VectorsPerBlock];
-#pragma GCC unroll 8
+#pragma GCC unroll 16
     for (int v = 0; v < VectorsPerBlock; ++v) {
         candidates[v] = CandidatesFrom<Lanes>(blockFirst, v);
     }
@@ -169,23 +185,34 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
     for (; blockFirst < stopBefore; blockFirst += BlockSpan<Lanes>) {
         using LaneSet = decltype(Lanes::template DivisorLanes<TwoSteps>(n, candidates[0]));
         LaneSet lanes[VectorsPerBlock];
-#pragma GCC unroll 8
-        for (int v = 0; v < VectorsPerBlock; ++v) {
-            lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
+        if constexpr (!TwoSteps && CarriesReciprocalsAlone<Lanes>) {
+            const auto first = Lanes::Broadcast(ToDouble(blockFirst));
+#pragma GCC unroll 16
+            for (int v = 0; v < VectorsPerBlock; ++v) {
+                lanes[v] = Lanes::DivisorLanesThenAdvance(n, candidates[v], first,
+                                                          BlockOffsets<Lanes>[v], BlockSpan<Lanes>);
+            }
+        } else {
+#pragma GCC unroll 16
+            for (int v = 0; v < VectorsPerBlock; ++v) {
+                lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
+            }
         }
         // Met once a search at most: the scan goes on in a straight line.
         if (AnyLane<Lanes>(lanes)) [[unlikely]] {
             // Lane l of vector v is the block's lane v * Width + l.
             std::uint64_t blockLanes = 0;
-#pragma GCC unroll 8
+#pragma GCC unroll 16
             for (int v = 0; v < VectorsPerBlock; ++v) {
                 blockLanes |= std::uint64_t{LaneBits<Lanes>(lanes[v])} << (Lanes::Width * v);
             }
             return blockFirst + LaneDistance<Lanes>(std::countr_zero(blockLanes));
         }
-#pragma GCC unroll 8
-        for (int v = 0; v < VectorsPerBlock; ++v) {
-            candidates[v] = Lanes::template Advance<TwoSteps>(candidates[v], BlockSpan<Lanes>);
+        if constexpr (TwoSteps || !CarriesReciprocalsAlone<Lanes>) {
+#pragma GCC unroll 16
+            for (int v = 0; v < VectorsPerBlock; ++v) {
+                candidates[v] = Lanes::template Advance<TwoSteps>(candidates[v], BlockSpan<Lanes>);
+            }
         }
     }
     return 0;
@@ -338,6 +365,22 @@ template <typename Lanes> struct LanesCarryingReciprocals : LanesOfDoubles<Lanes
         } else {
             return {d, Lanes::NewtonStep(d, vector.Reciprocals)};
         }
+    }
+
+    // The one-step test of the vector whose candidates lie offsets past first, and its
+    // reciprocals brought along for the next block, span further on: where
+    // CarriesReciprocalsAlone<Lanes>, one pass over each vector a block, so that its candidates
+    // live no longer than the pass.
+    template <typename Doubles, std::size_t Width>
+    [[SEARCH_KERNEL_TARGET]] static auto
+    DivisorLanesThenAdvance(const Dividend& n, Vector& vector, Doubles first,
+                            const std::array<double, Width>& offsets, std::uint64_t span)
+    {
+        const Doubles d = first + Base::FromDoubles(offsets);
+        const auto lanes = Base::template LanesDividing<false>(n, d, vector.Reciprocals);
+        vector.Reciprocals =
+            Lanes::NewtonStep(d + Base::Broadcast(ToDouble(span)), vector.Reciprocals);
+        return lanes;
     }
 
     template <bool TwoSteps>

@@ -112,8 +112,8 @@ protected:
 };
 
 // Divisors where the error bounds of the quotient are tightest: the smallest, those around
-// the change from two reduction steps to one (2^14, and 2^25, 2^26 and 2^27 on the paths that
-// carry their reciprocals), and the largest the search reaches.
+// the change from two reduction steps to one (2^14, and 2^25 and 2^27 on the paths that carry
+// their reciprocals), and the largest the search reaches.
 const std::vector<u64> StressedDivisors{
     5,          7,        11,          13,          31,          97,         1021,       4093,
     8191,       12289,    16381,       16383,       16384,       16385,      16411,      65521,
@@ -228,14 +228,13 @@ struct LargeProduct {
 
 // Where the search changes how it works out its quotients: from 2^14 on every path takes one
 // reduction step instead of two, and each lane's reciprocal is carried from block to block from
-// 2^25 on the Neon path (blocks of 30 from 7), 2^26 on AVX2 (90 from 7) and 2^27 on AVX-512 (210
-// from 11). The first one-step block works its reciprocals out afresh, the next ones carry them,
-// and a carried reciprocal is off by about (span/p)^2, which the quotient multiplies: too far off,
-// it misses a divisor and never invents one, so p divides each n here. Those past 2^k + 1000 lie
-// blocks past it on every path, where a carry started at 2^k or lower would serve them: on each
-// carrying path they fail once its start is brought down a power of two, or half of one (a
-// quarter of one on AVX-512 and Neon, whose actual errors come closest to their bounds). The
-// search costs as much as p is large.
+// 2^25 on the Neon path (blocks of 30 from 7) and 2^27 on AVX2 and AVX-512 (210 from 11). The
+// first one-step block works its reciprocals out afresh, the next ones carry them, and a carried
+// reciprocal is off by about (span/p)^2, which the quotient multiplies: too far off, it misses a
+// divisor and never invents one, so p divides each n here. Those past 2^k + 1000 lie blocks past
+// it on every path, where a carry started at 2^k or lower would serve them: on each carrying path
+// they fail once its start is brought down a quarter of a power of two, so close do its actual
+// errors come to their bounds. The search costs as much as p is large.
 const LargeProduct ShortcutProducts[] = {
     // the last prime below 2^14, then the first and last of each of the first three blocks past it
     // on the wheel of 30 (the first holds one)
@@ -263,14 +262,8 @@ const LargeProduct ShortcutProducts[] = {
     {33554473, 549755142103},
     {33554501, 549754683367},
     {33554519, 549754388479},
-    // AVX2's first three one-step blocks past 2^26, the first and last prime of each
-    {67108879, 274877845499},
-    {67108933, 274877624299},
-    {67108957, 274877525921},
-    {67109033, 274877214721},
-    {67109051, 274877140991},
-    {67109131, 274876813313},
-    // AVX-512's first three one-step blocks past 2^27
+    // the first three one-step blocks past 2^27 on AVX2 and AVX-512, the first and last prime of
+    // each
     {134217757, 137438923753},
     {134217931, 137438745599},
     {134217943, 137438733287},
