@@ -44,7 +44,8 @@ QStyleOptionButton TButton::FaceOption(const QPalette& palette, QPalette::ColorG
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    DrawInColourGroup(option, palette, group);
+    option.palette = palette;
+    option.palette.setCurrentColorGroup(group);
     return option;
 }
 

@@ -62,7 +62,8 @@ std::vector<QColor> TEdit::BehindText(const QPalette& palette, QPalette::ColorGr
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    DrawInColourGroup(option, palette, group);
+    option.palette = palette;
+    option.palette.setCurrentColorGroup(group);
     const QRect text = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     return PaintedBehindText(size(), palette.color(group, QPalette::Window), text,
                              fontMetrics().height(), [&](QPainter& painter) {
