@@ -189,8 +189,8 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
             const auto first = Lanes::Broadcast(ToDouble(blockFirst));
 #pragma GCC unroll 16
             for (int v = 0; v < VectorsPerBlock; ++v) {
-                lanes[v] = Lanes::DivisorLanesThenAdvance(n, candidates[v], first,
-                                                          BlockOffsets<Lanes>[v], BlockSpan<Lanes>);
+                lanes[v] =
+                    Lanes::StepThenDivisorLanes(n, candidates[v], first, BlockOffsets<Lanes>[v]);
             }
         } else {
 #pragma GCC unroll 16
@@ -275,7 +275,8 @@ template <typename Lanes> struct LanesOfDoubles {
     {
         constexpr std::uint64_t LowBits = (1 << 11) - 1;
         const double low = ToDouble(n & LowBits);
-        return {Broadcast(static_cast<double>(n & ~LowBits)), Broadcast(low), Broadcast(-low)};
+        // 0 - low, not -low: +0 where low is 0, as a remainder's zero is.
+        return {Broadcast(static_cast<double>(n & ~LowBits)), Broadcast(low), Broadcast(0.0 - low)};
     }
 
     template <std::size_t Width>
@@ -367,20 +368,19 @@ template <typename Lanes> struct LanesCarryingReciprocals : LanesOfDoubles<Lanes
         }
     }
 
-    // The one-step test of the vector whose candidates lie offsets past first, and its
-    // reciprocals brought along for the next block, span further on: where
-    // CarriesReciprocalsAlone<Lanes>, one pass over each vector a block, so that its candidates
-    // live no longer than the pass.
+    // The one-step test of the vector whose candidates lie offsets past first, where
+    // CarriesReciprocalsAlone<Lanes>: one pass over each vector a block, so that its candidates
+    // live no longer than the pass. The reciprocals come carried from the block before (or fresh,
+    // in the scan's first block) and are brought to these candidates first, which spares working
+    // out the next block's candidates as well.
     template <typename Doubles, std::size_t Width>
     [[SEARCH_KERNEL_TARGET]] static auto
-    DivisorLanesThenAdvance(const Dividend& n, Vector& vector, Doubles first,
-                            const std::array<double, Width>& offsets, std::uint64_t span)
+    StepThenDivisorLanes(const Dividend& n, Vector& vector, Doubles first,
+                         const std::array<double, Width>& offsets)
     {
         const Doubles d = first + Base::FromDoubles(offsets);
-        const auto lanes = Base::template LanesDividing<false>(n, d, vector.Reciprocals);
-        vector.Reciprocals =
-            Lanes::NewtonStep(d + Base::Broadcast(ToDouble(span)), vector.Reciprocals);
-        return lanes;
+        vector.Reciprocals = Lanes::NewtonStep(d, vector.Reciprocals);
+        return Base::template LanesDividing<false>(n, d, vector.Reciprocals);
     }
 
     template <bool TwoSteps>
