@@ -20,8 +20,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -139,8 +139,46 @@ testing::AssertionResult SeparatorOnly(const std::string& separator)
     return testing::AssertionSuccess();
 }
 
-// hour, separator, minutes, the same separator, seconds, and a designator after a space.
-const std::regex StampForm(R"(^(\d{1,2})(\D+)(\d{2})\2(\d{2})(?: (.+))?$)");
+// A stamp read as hour, separator, minutes, the same separator, seconds, and a designator after a
+// space. Read by hand: std::regex would cost more compile time than the whole test suite.
+struct StampParts {
+    std::string Hour;
+    std::string Separator;
+    std::string Minutes;
+    std::string Seconds;
+    std::optional<std::string> Designator;
+};
+
+std::optional<StampParts> ReadStamp(std::string_view stamp)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // The run from the front of what is left on whose every character wanted holds.
+    const auto take = [&stamp](auto wanted) {
+        const auto end = std::find_if_not(stamp.begin(), stamp.end(), wanted);
+        const std::string run(stamp.begin(), end);
+        stamp.remove_prefix(run.size());
+        return run;
+    };
+    StampParts parts;
+    parts.Hour = take(isDigit);
+    parts.Separator = take([&isDigit](char c) { return !isDigit(c); });
+    parts.Minutes = take(isDigit);
+    if (!stamp.starts_with(parts.Separator)) {
+        return std::nullopt;
+    }
+    stamp.remove_prefix(parts.Separator.size());
+    parts.Seconds = take(isDigit);
+    if (stamp.starts_with(' ') && stamp.size() > 1) {
+        parts.Designator = std::string(stamp.substr(1));
+    } else if (!stamp.empty()) {
+        return std::nullopt;
+    }
+    if (parts.Hour.empty() || parts.Hour.size() > 2 || parts.Separator.empty() ||
+        parts.Minutes.size() != 2 || parts.Seconds.size() != 2) {
+        return std::nullopt;
+    }
+    return parts;
+}
 
 TEST(EveryInstalledLocale, WritesTheStampAsHourSeparatorMinutesSeparatorSeconds)
 {
@@ -148,17 +186,17 @@ TEST(EveryInstalledLocale, WritesTheStampAsHourSeparatorMinutesSeparatorSeconds)
     ASSERT_GT(locales.size(), 2u) << "locale -a lists no locale but C and POSIX";
     for (const std::string& locale : locales) {
         const std::string stamp = StampOf(locale);
-        std::smatch parts;
-        if (!std::regex_match(stamp, parts, StampForm)) {
+        const std::optional<StampParts> parts = ReadStamp(stamp);
+        if (!parts) {
             ADD_FAILURE() << locale << " writes '" << stamp << "'";
             continue;
         }
-        EXPECT_TRUE(parts[1] == "22" || parts[1] == "10") << locale << ": " << stamp;
-        EXPECT_EQ(parts[3], "10") << locale << ": " << stamp;
-        EXPECT_EQ(parts[4], "06") << locale << ": " << stamp;
-        EXPECT_TRUE(SeparatorOnly(parts[2])) << locale << ": " << stamp;
+        EXPECT_TRUE(parts->Hour == "22" || parts->Hour == "10") << locale << ": " << stamp;
+        EXPECT_EQ(parts->Minutes, "10") << locale << ": " << stamp;
+        EXPECT_EQ(parts->Seconds, "06") << locale << ": " << stamp;
+        EXPECT_TRUE(SeparatorOnly(parts->Separator)) << locale << ": " << stamp;
         EXPECT_TRUE(ReadableText(locale + "'s stamp", stamp));
-        EXPECT_EQ(parts[1] == "10", parts[5].matched) << locale << ": " << stamp;
+        EXPECT_EQ(parts->Hour == "10", parts->Designator.has_value()) << locale << ": " << stamp;
     }
 }
 
