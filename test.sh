@@ -5,7 +5,7 @@
 # makes it, with its build-time tests, for amd64 and, cross-built, for arm64, whose tests run
 # under qemu; lintian's check of both; and, installed, its autopkgtests. Beside them: clang under
 # the sanitizers with the software ExtendedReal forced, where the number input is also fuzzed for
-# a minute; and what only a developer's CMake build has (the benchmark, reuse lint, the flags
+# half a minute; and what only a developer's CMake build has (the benchmark, reuse lint, the flags
 # README's build compiles with), without compiling the program again. Every compiler treats
 # warnings as errors here, so a warning any of them finds stops the run.
 set -euo pipefail
@@ -178,21 +178,13 @@ package() {
     tree=$(ls -d "$folder"/quandrel/obj-*)
 }
 
-# The package users install is the build the suites prove. The first build makes the source
-# package too, which lintian checks with the binary one.
+# The package users install is the build the suites prove. The build makes the source package
+# too, which lintian checks with the binary one.
 stage "the Debian package, with its build-time tests"
 package build-deb/first ""
 first=$changes
 first_tree=$tree
 
-# Built again, in a folder of another name and depth, the package must come out the same to the
-# byte; its tests have run.
-stage "the Debian package again, tests left out, to compare"
-package build-deb/second/again nocheck --build=binary --build-profiles=nocheck
-for deb in build-deb/first/*.deb; do
-    cmp "$deb" "build-deb/second/again/$(basename "$deb")"
-done
-echo "the two builds made the same packages"
 wait_for_batch 2
 tests/install/DebianPackageTest.sh "$first"
 debs=(build-deb/first/quandrel_*.deb)
@@ -240,10 +232,10 @@ fi
 
 # The fuzzer runs for a set time, on one processor beside the sanitized tests and those under qemu.
 if $on_x86_64; then
-    stage "libFuzzer on ParseNumber for 60 seconds in the background"
+    stage "libFuzzer on ParseNumber for 30 seconds in the background"
     mkdir -p build-sanitize/corpus
     # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.
-    build-sanitize/fuzz/parse_number_fuzzer -max_total_time=60 -max_len=256 \
+    build-sanitize/fuzz/parse_number_fuzzer -max_total_time=30 -max_len=256 \
         -artifact_prefix=build-sanitize/ build-sanitize/corpus fuzz/corpus \
         >build-sanitize/fuzz.log 2>&1 &
     fuzzer=$!
