@@ -136,9 +136,10 @@ std::string Hex(const QColor& color)
 // From the window's pixels, drawn once as it is and once with every text taken out: where they
 // differ is text. Its colour is the one most of those pixels have, those it covers whole, and
 // its background the one most of them have without the text. It reads at its least contrast with
-// the shades of that background, those within 1.5:1 of it, behind the pixels drawn in its colour:
-// a button's face may be shaded, while a frame line that an etched caption's shadow touches is no
-// part of it.
+// the shades of that background, those within 1.5:1 of it, on the rows of the pixels drawn in its
+// colour: a button's face may be shaded from top to bottom. Each row's shade is taken down the
+// control's middle, where the face is, since a caption's underline may run into the frame at the
+// face's rounded corners, and Breeze tints that frame with the caption's own colour.
 Seen SeenIn(const QImage& window, const QImage& withoutTexts, const QWidget& control)
 {
     std::map<QRgb, int> texts;
@@ -165,11 +166,14 @@ Seen SeenIn(const QImage& window, const QImage& withoutTexts, const QWidget& con
     seen.background = QColor(mostFrequent(backgrounds));
     seen.ratio = 21;
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QColor behind(withoutTexts.pixel(area.center().x(), y));
+        if (behind == seen.text || ContrastRatio(behind, seen.background) >= 1.5) {
+            continue;
+        }
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor behind(withoutTexts.pixel(x, y));
-            if (window.pixel(x, y) == seen.text.rgb() && behind != seen.text &&
-                ContrastRatio(behind, seen.background) < 1.5) {
+            if (window.pixel(x, y) == seen.text.rgb()) {
                 seen.ratio = std::min(seen.ratio, ContrastRatio(seen.text, behind));
+                break;
             }
         }
     }
