@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
 
@@ -54,6 +55,14 @@ void SetReadableText(QPalette& own, QPalette::ColorRole role, const QPalette& de
         }
         own.setColor(group, role, ReadableOn(designed, behind, goal));
     }
+}
+
+void DrawInColourGroup(QStyleOption& option, const QPalette& palette, QPalette::ColorGroup group)
+{
+    option.palette = palette;
+    option.palette.setCurrentColorGroup(group);
+    option.state.setFlag(QStyle::State_Enabled, group != QPalette::Disabled);
+    option.state.setFlag(QStyle::State_Active, group == QPalette::Active);
 }
 
 QPalette InheritedPalette(const QWidget& control)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QPainter;
+class QStyleOption;
 class QRect;
 class QSize;
 class QWidget;
@@ -29,6 +30,11 @@ QPalette QtLightPalette();
 void SetReadableText(QPalette& own, QPalette::ColorRole role, const QPalette& design,
                      const QPalette& palette, const QPalette& designLight,
                      const Backdrop& backdrop);
+
+// Sets option to draw as its control would in one colour group of palette: disabled in the
+// Disabled group, in a window not active in the Inactive one. A style may paint a face otherwise
+// in those states, not only in other colours.
+void DrawInColourGroup(QStyleOption& option, const QPalette& palette, QPalette::ColorGroup group);
 
 // The palette a control draws with where it sets no colour of its own, as Qt hands palettes down:
 // its class's palette, with the roles its parent and the parent's own ancestors set on top.

@@ -44,8 +44,7 @@ QStyleOptionButton TButton::FaceOption(const QPalette& palette, QPalette::ColorG
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.palette = palette;
-    option.palette.setCurrentColorGroup(group);
+    DrawInColourGroup(option, palette, group);
     return option;
 }
 

@@ -62,8 +62,7 @@ std::vector<QColor> TEdit::BehindText(const QPalette& palette, QPalette::ColorGr
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
-    option.palette = palette;
-    option.palette.setCurrentColorGroup(group);
+    DrawInColourGroup(option, palette, group);
     const QRect text = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     return PaintedBehindText(size(), palette.color(group, QPalette::Window), text,
                              fontMetrics().height(), [&](QPainter& painter) {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyleFactory>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,7 +135,11 @@ std::string Hex(const QColor& color)
 
 // From the window's pixels, drawn once as it is and once with every text taken out: where they
 // differ is text. Its colour is the one most of those pixels have, those it covers whole, and
-// its background the one most of them have without the text.
+// its background the one most of them have without the text. It reads at its least contrast with
+// the shades of that background, those within 1.5:1 of it, on the rows of the pixels drawn in its
+// colour: a button's face may be shaded from top to bottom. Each row's shade is taken down the
+// control's middle, where the face is, since a caption's underline may run into the frame at the
+// face's rounded corners, and Breeze tints that frame with the caption's own colour.
 Seen SeenIn(const QImage& window, const QImage& withoutTexts, const QWidget& control)
 {
     std::map<QRgb, int> texts;
@@ -158,7 +164,19 @@ Seen SeenIn(const QImage& window, const QImage& withoutTexts, const QWidget& con
     }
     seen.text = QColor(mostFrequent(texts));
     seen.background = QColor(mostFrequent(backgrounds));
-    seen.ratio = ContrastRatio(seen.text, seen.background);
+    seen.ratio = 21;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QColor behind(withoutTexts.pixel(area.center().x(), y));
+        if (behind == seen.text || ContrastRatio(behind, seen.background) >= 1.5) {
+            continue;
+        }
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (window.pixel(x, y) == seen.text.rgb()) {
+                seen.ratio = std::min(seen.ratio, ContrastRatio(seen.text, behind));
+                break;
+            }
+        }
+    }
     return seen;
 }
 
@@ -203,6 +221,61 @@ double PaletteContrast(const QWidget& control, QPalette::ColorGroup group)
     const QPalette& palette = control.palette();
     return ContrastRatio(palette.color(group, control.foregroundRole()),
                          palette.color(group, control.backgroundRole()));
+}
+
+// Qt's own light palette, built from its window grey, on which the design's colours were chosen.
+QPalette QtsOwnLight()
+{
+    return QPalette(QColor(0xef, 0xef, 0xef));
+}
+
+// What a text reads at in the design's own look: its colour on Qt's own light palette, over the
+// design's background where it has one, in one colour group. The figure is taken from a control
+// of Qt's own of the same kind, text, font and size, drawn under the style in use, so that a
+// fault of ours that made the text fainter cannot lower the figure it is held to.
+struct DesignLook {
+    QPalette palette;
+    double ratio = 0;
+};
+
+DesignLook DesignsOwnLook(const TextControl& control, QPalette::ColorGroup group)
+{
+    std::unique_ptr<QWidget> twin;
+    QPalette light = QtsOwnLight();
+    if (auto* label = qobject_cast<QLabel*>(control.widget)) {
+        auto* qts = new QLabel(label->text());
+        qts->setAlignment(label->alignment());
+        qts->setAutoFillBackground(true);
+        twin.reset(qts);
+        light.setColor(QPalette::Window, TColors::Aqua);
+    } else if (auto* box = qobject_cast<QLineEdit*>(control.widget)) {
+        auto* qts = new QLineEdit(box->text());
+        qts->setCursorPosition(0);
+        twin.reset(qts);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control.widget)) {
+        twin = std::make_unique<QPushButton>(button->text());
+    }
+    light.setColor(twin->foregroundRole(), control.design);
+    // The group's colours in every group, whichever the hidden control is drawn in.
+    DesignLook look;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = QPalette::ColorRole(role);
+        look.palette.setColor(colorRole, light.color(group, colorRole));
+    }
+    twin->setPalette(look.palette);
+    twin->setFont(control.widget->font());
+    twin->setEnabled(group != QPalette::Disabled);
+    twin->resize(control.widget->size());
+    const QImage drawn = twin->grab().toImage();
+    look.ratio = SeenIn(drawn, WithoutTexts(*twin, {twin.get()}), *twin).ratio;
+    return look;
+}
+
+// The goal for a text that reads on background: 4.5:1, and on a background lighter than the
+// text, where the design's own look reads at less, what it reads at there.
+double Goal(const QColor& text, const QColor& background, double designs)
+{
+    return RelativeLuminance(background) > RelativeLuminance(text) ? std::min(4.5, designs) : 4.5;
 }
 
 // A style by the name Qt's style factory knows it by, or the proxy with wide margins.
@@ -372,27 +445,21 @@ void PrintTable(const QString& style,
 // Each text against what its control draws behind it, from the pixels, in every scheme: first
 // with the window opened under it, then with one window the desktop switches from scheme to
 // scheme while it shows a result, and back on Qt's own palette in the design's colours exactly.
-// The goal is 4.5:1; on a background lighter than the text, what the text has on Qt's own
-// palette where that is less. Every text stays whole throughout.
+// The goal is 4.5:1; on a background lighter than the text, what the design's own look reads at
+// where that is less. Every text stays whole throughout.
 TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
 {
     ShowComposite();
     ExpectTheDesignsColours("at start");
     ExpectEveryTextWhole();
-    std::map<std::string, double> designFigures;
-    for (const auto& [name, seen] : Measure()) {
-        designFigures[name] = seen.ratio;
-    }
-    std::map<std::string, std::map<QPalette::ColorGroup, double>> paletteFigures;
+    std::map<std::string, std::map<QPalette::ColorGroup, DesignLook>> designs;
     for (const TextControl& control : TextControls(*form)) {
         for (const QPalette::ColorGroup group : Groups) {
-            paletteFigures[control.name][group] = PaletteContrast(*control.widget, group);
+            designs[control.name][group] = DesignsOwnLook(control, group);
         }
     }
-    // Antialiasing; and a button's shaded face, measured here at its commonest shade, where the
-    // button keeps its caption readable on every shade the style paints behind it.
+    // Antialiasing.
     constexpr double PixelTolerance = 0.05;
-    constexpr double ShadedFaceTolerance = 0.25;
 
     for (const bool switched : {false, true}) {
         if (switched) {
@@ -414,12 +481,9 @@ TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
             const std::map<std::string, Seen> seen = Measure();
             for (const TextControl& control : TextControls(*form)) {
                 const Seen& measured = seen.at(control.name);
-                const bool onLighter =
-                    RelativeLuminance(measured.background) > RelativeLuminance(control.design);
-                const double goal = onLighter ? std::min(4.5, designFigures.at(control.name)) : 4.5;
-                const bool shaded = qobject_cast<QAbstractButton*>(control.widget) != nullptr;
-                EXPECT_GE(measured.ratio,
-                          goal - (shaded && onLighter ? ShadedFaceTolerance : PixelTolerance))
+                const double goal = Goal(control.design, measured.background,
+                                         designs.at(control.name).at(QPalette::Active).ratio);
+                EXPECT_GE(measured.ratio, goal - PixelTolerance)
                     << qPrintable(label) << ": " << control.name << " reads at " << measured.ratio
                     << ":1, " << Hex(measured.text) << " on " << Hex(measured.background);
                 // The scheme's own backgrounds stay: only text colours move.
@@ -435,11 +499,10 @@ TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
                     if (qobject_cast<QAbstractButton*>(control.widget) != nullptr) {
                         break;
                     }
-                    const QPalette& palette = control.widget->palette();
-                    const bool lighter = RelativeLuminance(palette.color(group, background)) >
-                                         RelativeLuminance(control.design);
+                    const QPalette& design = designs.at(control.name).at(group).palette;
                     const double groupGoal =
-                        lighter ? std::min(4.5, paletteFigures.at(control.name).at(group)) : 4.5;
+                        Goal(control.design, control.widget->palette().color(group, background),
+                             ContrastRatio(control.design, design.color(group, background)));
                     EXPECT_GE(PaletteContrast(*control.widget, group), groupGoal - 0.005)
                         << qPrintable(label) << ": " << control.name << " in colour group "
                         << group;
@@ -458,7 +521,7 @@ TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
 
 // The desktop switches style, then scheme, while the window shows a result: every text stays
 // whole, and reads in every colour group, the buttons' on their shaded faces included. The goal
-// is that of the test above, taken in each group under the new style on Qt's own palette.
+// is that of the test above, taken in each group under the new style.
 TEST_P(Form1Look, EveryTextStaysWholeAndReadsInEveryGroupThroughLiveSwitches)
 {
     ShowComposite();
@@ -472,14 +535,18 @@ TEST_P(Form1Look, EveryTextStaysWholeAndReadsInEveryGroupThroughLiveSwitches)
     styles.erase(styles.begin());
     const std::vector<Scheme> schemes = Schemes();
     constexpr double PixelTolerance = 0.05;
-    constexpr double ShadedFaceTolerance = 0.25;
     for (const QString& style : styles) {
         SCOPED_TRACE(("style " + style).toStdString());
         QApplication::setPalette(systemPalette);
         QApplication::setStyle(CreateStyle(style));
         QApplication::processEvents();
         ExpectEveryTextWhole();
-        const auto onQtsOwn = MeasureInEveryGroup();
+        std::map<QPalette::ColorGroup, std::map<std::string, double>> designs;
+        for (const TextControl& control : TextControls(*form)) {
+            for (const QPalette::ColorGroup group : Groups) {
+                designs[group][control.name] = DesignsOwnLook(control, group).ratio;
+            }
+        }
         for (const Scheme& scheme : schemes) {
             SCOPED_TRACE(scheme.name.toStdString());
             QApplication::setPalette(scheme.palette);
@@ -488,13 +555,9 @@ TEST_P(Form1Look, EveryTextStaysWholeAndReadsInEveryGroupThroughLiveSwitches)
             for (const auto& [group, seenByControl] : MeasureInEveryGroup()) {
                 for (const TextControl& control : TextControls(*form)) {
                     const Seen& seen = seenByControl.at(control.name);
-                    const Seen& own = onQtsOwn.at(group).at(control.name);
-                    const bool onLighter =
-                        RelativeLuminance(seen.background) > RelativeLuminance(seen.text);
-                    const double goal = onLighter ? std::min(4.5, own.ratio) : 4.5;
-                    const bool shaded = qobject_cast<QAbstractButton*>(control.widget) != nullptr;
-                    EXPECT_GE(seen.ratio,
-                              goal - (shaded && onLighter ? ShadedFaceTolerance : PixelTolerance))
+                    const double goal =
+                        Goal(seen.text, seen.background, designs.at(group).at(control.name));
+                    EXPECT_GE(seen.ratio, goal - PixelTolerance)
                         << control.name << " in colour group " << group << " reads at "
                         << seen.ratio << ":1, " << Hex(seen.text) << " on " << Hex(seen.background);
                 }
