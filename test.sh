@@ -21,10 +21,10 @@ stage() {
 
 # What needs root runs in one process (scripts/root-steps.sh) beside this one, so that sudo asks
 # at most once, before anything is built. Unpacking packages keeps one processor busy at most, so
-# after the first batch, which the first build needs, each batch installs while a build compiles,
-# in the order the stages need them.
-batches=(build-deps "${test_build_packages[@]}"
-    --then "${package_test_packages[@]}" "${sanitize_packages[@]}"
+# after the first batch, which the package's build needs, each batch installs while a build
+# compiles, in the order the stages need them, at a lower priority than the builds.
+batches=(build-deps "${source_packages[@]}"
+    --then "${test_build_packages[@]}" "${package_test_packages[@]}" "${sanitize_packages[@]}"
     --then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
 $on_x86_64 && batches+=(--then build-deps:arm64 "${arm64_packages[@]}")
 steps=$(mktemp -d)

@@ -152,4 +152,7 @@ for ((n = 0; n < ${#batches[@]}; n++)); do
     echo "$status" >"$status_dir/batch-$((n + 1)).status.new"
     mv "$status_dir/batch-$((n + 1)).status.new" "$status_dir/batch-$((n + 1)).status"
     [ "$status" -eq 0 ] || exit "$status"
+    # What a reader waits for next is the build the first batch made possible, not the next
+    # batch: the rest install at a lower priority, on what the build leaves of the processors.
+    [ "$n" -gt 0 ] || renice -n 10 -p $$ >/dev/null
 done

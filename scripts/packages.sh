@@ -6,9 +6,11 @@
 # its autopkgtests need is their Depends (debian/tests/control), read here.
 # shellcheck shell=bash
 
+# git, which gives the files a clone holds, that the package is built from.
+source_packages=(git)
 # The developer's builds: Ninja, which CMakePresets.json generates for; the benchmark; reuse, which
 # reads from git which files are the project's.
-test_build_packages=(ninja-build libbenchmark-dev git reuse)
+test_build_packages=(ninja-build libbenchmark-dev reuse)
 # Checking the Debian package and testing it installed: lintian, hardening-check (devscripts) and
 # autopkgtest. dpkg-buildpackage and debhelper come with the Build-Depends.
 package_test_packages=(lintian devscripts autopkgtest)

@@ -79,6 +79,8 @@ while [ ! -e "$steps/package" ]; do
     sleep 0.5
 done
 read -r deb dsc <"$steps/package"
+# The autopkgtests run beside the later builds, which the run waits for first.
+renice -n 10 -p $$ >/dev/null
 status=0
 step autopkgtest --output-dir "$steps/autopkgtest" "$deb" "$dsc" -- null \
     >"$steps/autopkgtest.log" 2>&1 || status=$?
