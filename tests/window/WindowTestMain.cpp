@@ -17,5 +17,9 @@ int main(int argc, char** argv)
     tzset();
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
+    // The suites' sizes and figures are those of Qt's own style, which a desktop's platform
+    // theme may replace (KDE's with Breeze, whose buttons leave their captions less room): the
+    // look tests go through the other styles themselves.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     return RUN_ALL_TESTS();
 }
