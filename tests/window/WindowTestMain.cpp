@@ -5,6 +5,8 @@
 // application object.
 #include "TApplication.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -17,9 +19,11 @@ int main(int argc, char** argv)
     tzset();
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
-    // The suites' sizes and figures are those of Qt's own style, which a desktop's platform
-    // theme may replace (KDE's with Breeze, whose buttons leave their captions less room): the
-    // look tests go through the other styles themselves.
+    // The suites' sizes and figures are those of Qt's own style and colours, which a desktop's
+    // platform theme may replace (KDE's with Breeze, whose buttons leave their captions less
+    // room, and with its own scheme, dark perhaps): the look tests go through the other styles
+    // and schemes themselves.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     return RUN_ALL_TESTS();
 }
