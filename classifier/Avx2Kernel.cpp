@@ -60,14 +60,9 @@ struct Avx2Lanes : LanesCarryingReciprocals<Avx2Lanes> {
         return _mm256_fnmadd_pd(q, d, value);
     }
 
-    // Compared as 64-bit integers: Zen runs that on any of its four vector pipes, where a compare
-    // of doubles takes one of the two that the fused multiply-adds need. For the whole numbers
-    // compared here the two agree, since neither side is ever -0: a remainder is a sum whose exact
-    // zero rounds to +0, and SplitDividend makes the negated low part +0 where it is zero.
     [[SEARCH_KERNEL_TARGET]] static unsigned EqualLanes(Doubles a, Doubles b)
     {
-        const __m256i equal = _mm256_cmpeq_epi64(_mm256_castpd_si256(a), _mm256_castpd_si256(b));
-        return _mm256_movemask_pd(_mm256_castsi256_pd(equal));
+        return _mm256_movemask_pd(_mm256_cmp_pd(a, b, _CMP_EQ_OQ));
     }
 };
 
