@@ -275,8 +275,7 @@ template <typename Lanes> struct LanesOfDoubles {
     {
         constexpr std::uint64_t LowBits = (1 << 11) - 1;
         const double low = ToDouble(n & LowBits);
-        // 0 - low, not -low: +0 where low is 0, as a remainder's zero is.
-        return {Broadcast(static_cast<double>(n & ~LowBits)), Broadcast(low), Broadcast(0.0 - low)};
+        return {Broadcast(static_cast<double>(n & ~LowBits)), Broadcast(low), Broadcast(-low)};
     }
 
     template <std::size_t Width>
