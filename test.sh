@@ -87,6 +87,11 @@ finish() {
             cat "$steps/root.log"
         fi
     fi
+    if [ -n "${repository_tests:-}" ] && [ -e build/repository-tests.status ] &&
+        [ "$(cat build/repository-tests.status)" != 0 ]; then
+        echo "== the repository's tests failed:"
+        tail -n 60 build/repository-tests.log
+    fi
     # The autopkgtests' log and what they leave, the end-to-end runs' pictures among them.
     if [ -e "$steps/autopkgtest.log" ]; then
         mkdir -p build-deb
@@ -202,7 +207,17 @@ run ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output
 cmake --preset plain --fresh >/dev/null
 run cmake --build --preset plain --target bare_window
 tests/install/PackagerBuildTest.sh build build/bench/bare_window
-run ctest --preset plain --label-regex '^repository$'
+# The repository's own tests mostly wait on the scripts' stand-ins: they run beside the sanitized
+# build, and a failure ends the run at once, the way out showing their log.
+rm -f build/repository-tests.status
+(
+    status=0
+    ctest --preset plain --label-regex '^repository$' --output-on-failure \
+        >build/repository-tests.log 2>&1 || status=$?
+    echo "$status" >build/repository-tests.status
+    [ "$status" -eq 0 ] || kill -TERM $$
+) &
+repository_tests=$!
 
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
 # UndefinedBehaviorSanitizer is worth most; the package's build has proven the x87's. The
@@ -256,6 +271,11 @@ if $on_x86_64; then
     fi
     tail -n 1 build-sanitize/fuzz.log
 fi
+
+stage "the repository's tests"
+wait "$repository_tests" || true
+[ "$(cat build/repository-tests.status 2>/dev/null)" = 0 ] || exit 1
+grep -E '^[0-9]+% tests passed' build/repository-tests.log
 
 stage "the autopkgtests of the installed package"
 wait_for autopkgtest.status
