@@ -126,11 +126,17 @@ build() {
     local run_status=0
     # The testbed's package lists are brought up to date first, as debci does: the chroot is
     # kept, and mmdebstrap leaves none in it. The runner comes last among autopkgtest's
-    # arguments: what follows its -- is the runner's.
-    sbuild "${options[@]}" "$@" --autopkgtest-opt=--apt-upgrade \
-        --autopkgtest-opt=--output-dir="$output/$name-autopkgtest" \
-        --autopkgtest-opts="-- unshare --release $suite --tarball $testbed" "$dsc" >"$log" 2>&1 ||
-        run_status=$?
+    # arguments: what follows its -- is the runner's. The list is given whole, in a configuration
+    # file of the build's own (SBUILD_CONFIG, read in place of ~/.sbuildrc): in unshare mode
+    # Debian 13's sbuild starts it from "-- unshare --release DIST --arch ARCH" and adds what
+    # --autopkgtest-opt gives after that, where autopkgtest's own options no longer reach it.
+    local config=$output/$name.sbuildrc
+    cat >"$config" <<CONFIG
+\$autopkgtest_opts = ['--apt-upgrade', '--output-dir=$output/$name-autopkgtest',
+    '--', 'unshare', '--release', '$suite', '--tarball', '$testbed'];
+1;
+CONFIG
+    SBUILD_CONFIG=$config sbuild "${options[@]}" "$@" "$dsc" >"$log" 2>&1 || run_status=$?
     local summary
     summary=$(grep -E '^(Status|Fail-Stage|Lintian|Autopkgtest|Build-Time|Install-Time):' "$log" ||
         true)
