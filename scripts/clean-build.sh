@@ -127,7 +127,7 @@ build() {
     # The testbed's package lists are brought up to date first, as debci does: the chroot is
     # kept, and mmdebstrap leaves none in it. The runner comes last among autopkgtest's
     # arguments: what follows its -- is the runner's. The list is given whole, in a configuration
-    # file of the build's own (SBUILD_CONFIG, read in place of ~/.sbuildrc): in unshare mode
+    # file of the build's own (SBUILD_CONFIG, read after ~/.sbuildrc): in unshare mode
     # Debian 13's sbuild starts it from "-- unshare --release DIST --arch ARCH" and adds what
     # --autopkgtest-opt gives after that, where autopkgtest's own options no longer reach it.
     local config=$output/$name.sbuildrc
