@@ -24,9 +24,13 @@ stage() {
 # after the first batch, which the package's build needs, each batch installs while a build
 # compiles, in the order the stages need them, at a lower priority than the builds.
 batches=(build-deps "${source_packages[@]}"
-    --then "${test_build_packages[@]}" "${package_test_packages[@]}" "${sanitize_packages[@]}"
-    --then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
-$on_x86_64 && batches+=(--then build-deps:arm64 "${arm64_packages[@]}")
+    --then "${test_build_packages[@]}" "${package_test_packages[@]}" "${sanitize_packages[@]}")
+desktop_batch=3
+if $on_x86_64; then
+    batches+=(--then build-deps:arm64 "${arm64_packages[@]}")
+    desktop_batch=4
+fi
+batches+=(--then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
 steps=$(mktemp -d)
 root_pid=
 
@@ -87,10 +91,10 @@ finish() {
             cat "$steps/root.log"
         fi
     fi
-    if [ -n "${repository_tests:-}" ] && [ -e build/repository-tests.status ] &&
-        [ "$(cat build/repository-tests.status)" != 0 ]; then
-        echo "== the repository's tests failed:"
-        tail -n 60 build/repository-tests.log
+    if [ -n "${developer_build:-}" ] && [ -e build-deb/developer-build.status ] &&
+        [ "$(cat build-deb/developer-build.status)" != 0 ]; then
+        echo "== what only a developer's build has failed:"
+        tail -n 60 build-deb/developer-build.log
     fi
     # The autopkgtests' log and what they leave, the end-to-end runs' pictures among them.
     if [ -e "$steps/autopkgtest.log" ]; then
@@ -199,25 +203,27 @@ mv "$steps/package.new" "$steps/package"
 # The package's build tree has compiled the library the benchmark measures, so the benchmark
 # compiles alone there. README's CMake build is configured, which writes every compile command,
 # and one small program of ours is built by it, to show the hardening those flags give. reuse
-# and the developer scripts' tests need no build.
-stage "what only a developer's build has: the benchmark, README's build flags, the repository"
-cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" >/dev/null
-run cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map
-run ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output-on-failure
-cmake --preset plain --fresh >/dev/null
-run cmake --build --preset plain --target bare_window
-tests/install/PackagerBuildTest.sh build build/bench/bare_window
-# The repository's own tests mostly wait on the scripts' stand-ins: they run beside the sanitized
-# build, and a failure ends the run at once, the way out showing their log.
-rm -f build/repository-tests.status
+# and the developer scripts' tests need no build. This work mostly keeps one processor busy or
+# waits on the scripts' stand-ins, so it runs beside the next builds; a failure ends the run at
+# once, the way out showing its log.
+developer_build() {
+    cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" >/dev/null &&
+        cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map &&
+        ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output-on-failure &&
+        cmake --preset plain --fresh >/dev/null &&
+        cmake --build --preset plain --target bare_window &&
+        tests/install/PackagerBuildTest.sh build build/bench/bare_window &&
+        ctest --preset plain --label-regex '^repository$' --output-on-failure
+}
+stage "what only a developer's build has, beside the next builds: the benchmark, README's build flags, the repository"
+rm -f build-deb/developer-build.status
 (
     status=0
-    ctest --preset plain --label-regex '^repository$' --output-on-failure \
-        >build/repository-tests.log 2>&1 || status=$?
-    echo "$status" >build/repository-tests.status
+    developer_build >build-deb/developer-build.log 2>&1 || status=$?
+    echo "$status" >build-deb/developer-build.status
     [ "$status" -eq 0 ] || kill -TERM $$
 ) &
-repository_tests=$!
+developer_build=$!
 
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
 # UndefinedBehaviorSanitizer is worth most; the package's build has proven the x87's. The
@@ -228,7 +234,7 @@ cmake --preset sanitize --fresh
 run cmake --build --preset sanitize
 
 if $on_x86_64; then
-    wait_for_batch 4
+    wait_for_batch 3
     # The cross build's Build-Depends are installed without the nocheck ones, some of which
     # (qt6ct) cannot be installed for two architectures at once; the tests need only what the
     # native ones give. Its tests run in dh_auto_test under qemu-user, which a toolchain file that
@@ -257,7 +263,7 @@ if $on_x86_64; then
 fi
 
 # The window tests list a case for each desktop style installed, when CTest starts.
-wait_for_batch 3
+wait_for_batch "$desktop_batch"
 stage "the sanitized build's tests"
 run ctest --preset sanitize
 
@@ -272,10 +278,10 @@ if $on_x86_64; then
     tail -n 1 build-sanitize/fuzz.log
 fi
 
-stage "the repository's tests"
-wait "$repository_tests" || true
-[ "$(cat build/repository-tests.status 2>/dev/null)" = 0 ] || exit 1
-grep -E '^[0-9]+% tests passed' build/repository-tests.log
+stage "what only a developer's build has"
+wait "$developer_build" || true
+[ "$(cat build-deb/developer-build.status 2>/dev/null)" = 0 ] || exit 1
+cat build-deb/developer-build.log
 
 stage "the autopkgtests of the installed package"
 wait_for autopkgtest.status
