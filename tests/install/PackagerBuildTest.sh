@@ -19,8 +19,9 @@ build_type=$(cache_value CMAKE_BUILD_TYPE)
 [ "$build_type" = Release ] || fail "a configure with no build type gave '$build_type', not Release"
 
 # One "command" line per file compiled; each must carry every flag, and none may be undone later
-# on the line.
-commands=$(grep '"command":' "$build_dir/compile_commands.json") ||
+# on the line. The test programs, which README's build leaves out, are compiled to build quickly
+# (tests/CMakeLists.txt), not as what is installed.
+commands=$(grep '"command":' "$build_dir/compile_commands.json" | grep -v ' -o tests/') ||
     fail "no compile commands in $build_dir/compile_commands.json"
 compiler=$(sed -n '1s/^ *"command": "\([^ ]*\) .*/\1/p' <<<"$commands")
 case $compiler in
