@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Quandrel developers
 // SPDX-License-Identifier: MIT
 
+#include "ColourGroups.h"
 #include "ReadableText.h"
 #include "TButton.h"
 #include "TEdit.h"
@@ -18,8 +19,6 @@
 #include <tuple>
 
 namespace {
-
-constexpr QPalette::ColorGroup Groups[]{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
 // Controls that set neither font nor text colour of their own, in a window that sets none
 // either, so that they follow the desktop's; the desktop's font and palettes are put back
@@ -154,7 +153,7 @@ TEST_F(ControlsFollowingTheDesktop, TextTakesTheColourTheDesktopGivesItsClass)
     for (const auto& [control, qts, role] : controls) {
         SCOPED_TRACE(control->metaObject()->className());
         const QPalette inherited = InheritedPalette(*control);
-        for (const QPalette::ColorGroup group : Groups) {
+        for (const QPalette::ColorGroup group : ColourGroups) {
             EXPECT_EQ(control->palette().color(group, role).name().toStdString(),
                       classText.name().toStdString())
                 << "group " << group;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Quandrel developers
 // SPDX-License-Identifier: MIT
 
+#include "ColourGroups.h"
 #include "Contrast.h"
 #include "Form1Fixture.h"
 #include "TColors.h"
@@ -103,8 +104,6 @@ QPalette BlackHighContrast()
     palette.setColor(QPalette::HighlightedText, Qt::black);
     return palette;
 }
-
-constexpr QPalette::ColorGroup Groups[]{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
 struct TextControl {
     const char* name;
@@ -372,7 +371,7 @@ protected:
             const QPalette& palette = control.widget->palette();
             const QPalette::ColorRole text = control.widget->foregroundRole();
             const QPalette::ColorRole background = control.widget->backgroundRole();
-            for (const QPalette::ColorGroup group : Groups) {
+            for (const QPalette::ColorGroup group : ColourGroups) {
                 const QColor designBackground = background == QPalette::Window
                                                     ? TColors::Aqua
                                                     : systemPalette.color(group, background);
@@ -454,7 +453,7 @@ TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
     ExpectEveryTextWhole();
     std::map<std::string, std::map<QPalette::ColorGroup, DesignLook>> designs;
     for (const TextControl& control : TextControls(*form)) {
-        for (const QPalette::ColorGroup group : Groups) {
+        for (const QPalette::ColorGroup group : ColourGroups) {
             designs[control.name][group] = DesignsOwnLook(control, group);
         }
     }
@@ -495,7 +494,7 @@ TEST_P(Form1Look, EveryTextReadsWholeInEveryScheme)
                 }
                 // Every colour group, for a window that is not active or a control disabled;
                 // where the background is one colour, not a shaded button face.
-                for (const QPalette::ColorGroup group : Groups) {
+                for (const QPalette::ColorGroup group : ColourGroups) {
                     if (qobject_cast<QAbstractButton*>(control.widget) != nullptr) {
                         break;
                     }
@@ -543,7 +542,7 @@ TEST_P(Form1Look, EveryTextStaysWholeAndReadsInEveryGroupThroughLiveSwitches)
         ExpectEveryTextWhole();
         std::map<QPalette::ColorGroup, std::map<std::string, double>> designs;
         for (const TextControl& control : TextControls(*form)) {
-            for (const QPalette::ColorGroup group : Groups) {
+            for (const QPalette::ColorGroup group : ColourGroups) {
                 designs[group][control.name] = DesignsOwnLook(control, group).ratio;
             }
         }

@@ -3,15 +3,13 @@
 
 #include "ReadableText.h"
 
+#include "ColourGroups.h"
 #include "Contrast.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
 
 namespace {
-
-constexpr QPalette::ColorGroup ColourGroups[]{QPalette::Active, QPalette::Inactive,
-                                              QPalette::Disabled};
 
 // A backdrop of one colour: the palette's colour for role.
 Backdrop Plain(QPalette::ColorRole role)
