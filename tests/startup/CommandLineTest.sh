@@ -15,13 +15,15 @@ fail() {
     exit 1
 }
 
-# Runs the program with the given environment and arguments; sets status, out and err.
+# Runs the program with the given environment and arguments; sets status, out and err. It runs in
+# a UTF-8 locale, whatever the caller's: in any other (a build with no LANG, say) Qt adds a warning
+# of its own on stderr, and in another language its options' messages are translated.
 run() {
     local environment=$1
     shift
     status=0
     read -ra settings <<<"$environment"
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" "$program" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "${settings[@]}" "$program" "$@" \
         >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
     out=$(cat "$scratch/out")
     err=$(cat "$scratch/err")
@@ -86,7 +88,7 @@ done
 # stopped once that line comes, or after ten seconds; stopped by us, it ends with TERM's status.
 for option in -platform --platform; do
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
-        QT_LOGGING_RULES="qt.widgets.painting=true" \
+        LC_ALL=C.UTF-8 QT_LOGGING_RULES="qt.widgets.painting=true" \
         "$program" "$option" offscreen >/dev/null 2>"$scratch/err" </dev/null &
     started=$!
     for ((tenths = 0; tenths < 100; tenths++)); do

@@ -14,6 +14,9 @@ fail() {
     exit 1
 }
 
+# The program runs in a UTF-8 locale, whatever the caller's: in any other (a build with no LANG,
+# say) Qt adds a warning of its own on stderr, which is not what is tested here.
+#
 # A Wayland name with no socket behind it, in a runtime folder of our own.
 runtime=$scratch/runtime
 mkdir -m 700 "$runtime"
@@ -38,7 +41,8 @@ for case in "${cases[@]}"; do
     read -ra words <<<"$arguments"
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
-        "${settings[@]}" "$program" "${words[@]}" >"$scratch/out" 2>"$scratch/err" </dev/null ||
+        LC_ALL=C.UTF-8 "${settings[@]}" "$program" "${words[@]}" >"$scratch/out" 2>"$scratch/err" \
+        </dev/null ||
         status=$?
     [ "$status" -eq 1 ] || fail "$name: exit status $status, not 1; stderr: $(cat "$scratch/err")"
     [ ! -s "$scratch/out" ] || fail "$name: wrote to standard output: $(cat "$scratch/out")"
