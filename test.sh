@@ -262,7 +262,7 @@ if $on_x86_64; then
     fuzzer=$!
 fi
 
-# The window tests list a case for each desktop style installed, when CTest starts.
+# The window tests list a case for each desktop style installed, when they run.
 wait_for_batch "$desktop_batch"
 stage "the sanitized build's tests"
 run ctest --preset sanitize
