@@ -84,23 +84,14 @@ done
 
 # Named on the command line, the offscreen platform is a display: the window opens there, and the
 # program runs until it is stopped. Qt's log of its widgets' painting tells that the window was
-# drawn and handed to the platform, which it does only once the window is exposed. The program is
-# stopped once that line comes, or after ten seconds; stopped by us, it ends with TERM's status.
+# drawn and handed to the platform, which it does only once the window is exposed.
 for option in -platform --platform; do
+    status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
         LC_ALL=C.UTF-8 QT_LOGGING_RULES="qt.widgets.painting=true" \
-        "$program" "$option" offscreen >/dev/null 2>"$scratch/err" </dev/null &
-    started=$!
-    for ((tenths = 0; tenths < 100; tenths++)); do
-        grep -qE "^qt\.widgets\.painting: Flushing .* of TForm1\(" "$scratch/err" && break
-        kill -0 "$started" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -TERM "$started" 2>/dev/null || true
-    status=0
-    wait "$started" || status=$?
+        timeout 3 "$program" "$option" offscreen >/dev/null 2>"$scratch/err" </dev/null || status=$?
     others=$(grep -v '^qt\.widgets\.painting:' "$scratch/err" || true)
-    [ "$status" -eq 143 ] || fail "$option offscreen: ended with $status; stderr: $others"
+    [ "$status" -eq 124 ] || fail "$option offscreen: ended with $status; stderr: $others"
     grep -qE "^qt\.widgets\.painting: Flushing .* of TForm1\(" "$scratch/err" ||
         fail "$option offscreen: the window was never drawn; stderr: $others"
 done
