@@ -87,7 +87,7 @@ finish() {
     else
         status=$(cat "$steps/root.status" 2>/dev/null || true)
         if [ -n "$root_pid" ] && [ "$status" != 0 ]; then
-            echo "== what runs as root failed (${status:+exit status $status}${status:-killed}):"
+            echo "== what runs as root failed (${status:+exit status }${status:-killed}):"
             cat "$steps/root.log"
         fi
     fi

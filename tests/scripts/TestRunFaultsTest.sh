@@ -93,7 +93,7 @@ fail() {
     echo "FAIL: $fault: $*" >&2
     failures=$((failures + 1))
 }
-# Each case: the fault, and what the run must say of it.
+# Each case: the fault, and what the run must say of it, each part between & somewhere.
 while IFS='|' read -r fault cause; do
     rm -rf "$STUBS" "$tree/build-deb"
     mkdir -p "$STUBS"
@@ -117,14 +117,17 @@ while IFS='|' read -r fault cause; do
     else
         fail "the fault never came"
     fi
-    grep -qF -- "$cause" "$scratch/output" || fail "the output does not say '$cause'"
+    IFS='&' read -ra causes <<<"$cause"
+    for cause in "${causes[@]}"; do
+        grep -qF -- "$cause" "$scratch/output" || fail "the output does not say '$cause'"
+    done
     # What the root side stops ends within its poll of half a second.
     sleep 2
     ! any_running "$STUBS/pids" "$STUBS/root.pid" || fail "processes of the run still run"
     [ "$failures" -eq 0 ] || { cat "$scratch/output" >&2; exit 1; }
 done <<'CASES'
 sudo-refused|may not run sudo
-apt-get-update-fails|does not have a Release file
+apt-get-update-fails|does not have a Release file&what runs as root failed (exit status 100):
 build-fails|dh_auto_configure: error
-root-side-killed|what runs as root failed
+root-side-killed|what runs as root failed (killed):
 CASES
