@@ -70,11 +70,11 @@ make_chroot() {
     local variant=$1 path=$2
     [ -f "$path" ] && return
     mkdir -p "$(dirname "$path")"
-    local partial
-    partial=$(mktemp --dry-run "$path.partial-XXXXXX.tar.zst")
-    trap 'rm -f "$partial"' EXIT
-    mmdebstrap --mode=unshare --variant="$variant" "$suite" "$partial"
-    mv "$partial" "$path"
+    # Not local: the trap runs once the function has been left, on the way out of the script.
+    partial_chroot=$(mktemp --dry-run "$path.partial-XXXXXX.tar.zst")
+    trap 'rm -f "$partial_chroot"' EXIT
+    mmdebstrap --mode=unshare --variant="$variant" "$suite" "$partial_chroot"
+    mv "$partial_chroot" "$path"
     trap - EXIT
 }
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/sbuild
