@@ -23,8 +23,8 @@ run() {
     shift
     status=0
     read -ra settings <<<"$environment"
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "${settings[@]}" "$program" "$@" \
-        >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "${settings[@]}" \
+        "$program" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
     out=$(cat "$scratch/out")
     err=$(cat "$scratch/err")
 }

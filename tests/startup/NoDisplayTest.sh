@@ -41,9 +41,8 @@ for case in "${cases[@]}"; do
     read -ra words <<<"$arguments"
     status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
-        LC_ALL=C.UTF-8 "${settings[@]}" "$program" "${words[@]}" >"$scratch/out" 2>"$scratch/err" \
-        </dev/null ||
-        status=$?
+        LC_ALL=C.UTF-8 "${settings[@]}" "$program" "${words[@]}" \
+        >"$scratch/out" 2>"$scratch/err" </dev/null || status=$?
     [ "$status" -eq 1 ] || fail "$name: exit status $status, not 1; stderr: $(cat "$scratch/err")"
     [ ! -s "$scratch/out" ] || fail "$name: wrote to standard output: $(cat "$scratch/out")"
     [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "$name: not one line on stderr: $(cat "$scratch/err")"
