@@ -27,7 +27,9 @@
 // Width and Vector from its Doubles, Reciprocal, Reduce and EqualLanes (four vectors a block on
 // the wheel of 30 unless the kernel says otherwise, and a cheaper ReduceSmallQuotient if it has
 // one); one whose reciprocals stay close enough to be carried from block to block derives it from
-// LanesCarryingReciprocals, which supplies Vector too and also asks for NewtonStep.
+// LanesCarryingReciprocals, which supplies Vector too and also asks for NewtonStep. One that
+// carries them alone (CarriesReciprocalsAlone) scales them by ReciprocalScale, its block's span,
+// and asks for ScaledNewtonStep, SeriesStep and a ReduceSmallQuotient of its own instead.
 //
 // Everything here sits in an unnamed namespace and is compiled with the including file's target:
 // each kernel file gets its own copy, so the linker cannot merge code built for AVX-512 into the
@@ -169,50 +171,80 @@ template <typename Lanes, typename LaneSet>
     return Lanes::LaneBits(lanes);
 }
 
+// Where a kernel whose reciprocals are carried alone (CarriesReciprocalsAlone) stops refining
+// each by a Newton step every block, and from where on it does so only every
+// NewtonEvery<Lanes> blocks, bringing it along by the cheaper series step in between; never,
+// unless the kernel says so.
+template <typename Lanes> constexpr std::uint64_t SeriesFrom = UINT64_MAX;
+template <typename Lanes> constexpr int NewtonEvery = 1;
+
+// Tests the block that starts at blockFirst; returns the first divisor met, or 0. With
+// CarriesReciprocalsAlone<Lanes> its one-step form brings each lane's reciprocal to the block
+// first, by a Newton step or, where StepIsNewton is false, by the series step; the other forms
+// bring the candidates along to the next block after.
+template <typename Lanes, bool TwoSteps, bool StepIsNewton>
+[[SEARCH_KERNEL_TARGET, gnu::always_inline]] inline std::uint64_t
+TestBlock(const typename Lanes::Dividend& n,
+          typename Lanes::Vector (&candidates)[Lanes::VectorsPerBlock], std::uint64_t blockFirst)
+{
+    constexpr int VectorsPerBlock = Lanes::VectorsPerBlock;
+    using LaneSet = decltype(Lanes::template DivisorLanes<TwoSteps>(n, candidates[0]));
+    LaneSet lanes[VectorsPerBlock];
+    if constexpr (!TwoSteps && CarriesReciprocalsAlone<Lanes>) {
+        const auto first = Lanes::Broadcast(ToDouble(blockFirst));
+#pragma GCC unroll 16
+        for (int v = 0; v < VectorsPerBlock; ++v) {
+            lanes[v] = Lanes::template StepThenDivisorLanes<StepIsNewton>(n, candidates[v], first,
+                                                                          BlockOffsets<Lanes>[v]);
+        }
+    } else {
+#pragma GCC unroll 16
+        for (int v = 0; v < VectorsPerBlock; ++v) {
+            lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
+        }
+    }
+    // Met once a search at most: the scan goes on in a straight line.
+    if (AnyLane<Lanes>(lanes)) [[unlikely]] {
+        // Lane l of vector v is the block's lane v * Width + l.
+        std::uint64_t blockLanes = 0;
+#pragma GCC unroll 16
+        for (int v = 0; v < VectorsPerBlock; ++v) {
+            blockLanes |= std::uint64_t{LaneBits<Lanes>(lanes[v])} << (Lanes::Width * v);
+        }
+        return blockFirst + LaneDistance<Lanes>(std::countr_zero(blockLanes));
+    }
+    if constexpr (TwoSteps || !CarriesReciprocalsAlone<Lanes>) {
+#pragma GCC unroll 16
+        for (int v = 0; v < VectorsPerBlock; ++v) {
+            candidates[v] = Lanes::template Advance<TwoSteps>(candidates[v], BlockSpan<Lanes>);
+        }
+    }
+    return 0;
+}
+
 // Tests whole blocks from blockFirst (the block's first candidate) while it is below
-// stopBefore; returns the first divisor met, or 0, leaving blockFirst at the next block.
-template <typename Lanes, bool TwoSteps>
+// stopBefore; returns the first divisor met, or 0, leaving blockFirst at the next block. The
+// blocks come in groups of NewtonEveryBlocks, the first of each brought along by a Newton step.
+template <typename Lanes, bool TwoSteps, int NewtonEveryBlocks = 1>
 [[SEARCH_KERNEL_TARGET]] std::uint64_t
 ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::uint64_t stopBefore)
 {
-    constexpr int VectorsPerBlock = Lanes::VectorsPerBlock;
-    typename Lanes::Vector candidates[VectorsPerBlock];
+    static_assert(LanesPerBlock<Lanes> <= 64, "a bit for each lane of a block");
+    typename Lanes::Vector candidates[Lanes::VectorsPerBlock];
 #pragma GCC unroll 16
-    for (int v = 0; v < VectorsPerBlock; ++v) {
+    for (int v = 0; v < Lanes::VectorsPerBlock; ++v) {
         candidates[v] = CandidatesFrom<Lanes>(blockFirst, v);
     }
-    static_assert(LanesPerBlock<Lanes> <= 64, "a bit for each lane of a block");
-    for (; blockFirst < stopBefore; blockFirst += BlockSpan<Lanes>) {
-        using LaneSet = decltype(Lanes::template DivisorLanes<TwoSteps>(n, candidates[0]));
-        LaneSet lanes[VectorsPerBlock];
-        if constexpr (!TwoSteps && CarriesReciprocalsAlone<Lanes>) {
-            const auto first = Lanes::Broadcast(ToDouble(blockFirst));
-#pragma GCC unroll 16
-            for (int v = 0; v < VectorsPerBlock; ++v) {
-                lanes[v] =
-                    Lanes::StepThenDivisorLanes(n, candidates[v], first, BlockOffsets<Lanes>[v]);
-            }
-        } else {
-#pragma GCC unroll 16
-            for (int v = 0; v < VectorsPerBlock; ++v) {
-                lanes[v] = Lanes::template DivisorLanes<TwoSteps>(n, candidates[v]);
-            }
+    while (blockFirst < stopBefore) {
+        if (const auto divisor = TestBlock<Lanes, TwoSteps, true>(n, candidates, blockFirst)) {
+            return divisor;
         }
-        // Met once a search at most: the scan goes on in a straight line.
-        if (AnyLane<Lanes>(lanes)) [[unlikely]] {
-            // Lane l of vector v is the block's lane v * Width + l.
-            std::uint64_t blockLanes = 0;
-#pragma GCC unroll 16
-            for (int v = 0; v < VectorsPerBlock; ++v) {
-                blockLanes |= std::uint64_t{LaneBits<Lanes>(lanes[v])} << (Lanes::Width * v);
+        blockFirst += BlockSpan<Lanes>;
+        for (int block = 1; block < NewtonEveryBlocks && blockFirst < stopBefore; ++block) {
+            if (const auto divisor = TestBlock<Lanes, TwoSteps, false>(n, candidates, blockFirst)) {
+                return divisor;
             }
-            return blockFirst + LaneDistance<Lanes>(std::countr_zero(blockLanes));
-        }
-        if constexpr (TwoSteps || !CarriesReciprocalsAlone<Lanes>) {
-#pragma GCC unroll 16
-            for (int v = 0; v < VectorsPerBlock; ++v) {
-                candidates[v] = Lanes::template Advance<TwoSteps>(candidates[v], BlockSpan<Lanes>);
-            }
+            blockFirst += BlockSpan<Lanes>;
         }
     }
     return 0;
@@ -232,7 +264,12 @@ template <typename Lanes>
     std::uint64_t divisor = ScanBlocks<Lanes, true>(
         dividend, blockFirst, std::min(OneStepFrom<Lanes>, lastCandidate + 1));
     if (divisor == 0) {
-        divisor = ScanBlocks<Lanes, false>(dividend, blockFirst, lastCandidate + 1);
+        divisor = ScanBlocks<Lanes, false>(dividend, blockFirst,
+                                           std::min(SeriesFrom<Lanes>, lastCandidate + 1));
+    }
+    if (divisor == 0 && blockFirst <= lastCandidate) {
+        divisor =
+            ScanBlocks<Lanes, false, NewtonEvery<Lanes>>(dividend, blockFirst, lastCandidate + 1);
     }
     return divisor <= lastCandidate ? divisor : 0;
 }
@@ -250,11 +287,13 @@ template <typename Lanes> [[SEARCH_KERNEL_TARGET]] bool Divides(std::uint64_t n,
 }
 
 // n = High + Low, for the kernels that divide in doubles. High keeps the bits from 2^11 up, at
-// most 53 of them, so a double holds it exactly.
+// most 53 of them, so a double holds it exactly. ScaledHigh is High / Lanes::ReciprocalScale,
+// rounded, which multiplies a carried reciprocal scaled by as much.
 template <typename Lanes> struct HighAndLow {
     typename Lanes::Doubles High;
     typename Lanes::Doubles Low;
     typename Lanes::Doubles NegatedLow;
+    typename Lanes::Doubles ScaledHigh;
 };
 
 // What the kernels that divide in doubles share, for a Lanes type that derives from it and names
@@ -263,6 +302,7 @@ template <typename Lanes> struct LanesOfDoubles {
     using Dividend = HighAndLow<Lanes>;
     using Wheel = WheelOf30;
     static constexpr int VectorsPerBlock = 4;
+    static constexpr double ReciprocalScale = 1;
 
     [[SEARCH_KERNEL_TARGET]] static auto Broadcast(double value)
     {
@@ -275,7 +315,9 @@ template <typename Lanes> struct LanesOfDoubles {
     {
         constexpr std::uint64_t LowBits = (1 << 11) - 1;
         const double low = ToDouble(n & LowBits);
-        return {Broadcast(static_cast<double>(n & ~LowBits)), Broadcast(low), Broadcast(-low)};
+        const double high = static_cast<double>(n & ~LowBits);
+        return {Broadcast(high), Broadcast(low), Broadcast(-low),
+                Broadcast(high / Lanes::ReciprocalScale)};
     }
 
     template <std::size_t Width>
@@ -307,11 +349,16 @@ template <typename Lanes> struct LanesOfDoubles {
         return LanesDividing<TwoSteps>(n, d, Lanes::Reciprocal(d));
     }
 
-    // The one-step scan's Reduce, where d is at least 2^14 and so value * r below 2^50; a kernel
-    // may put a cheaper form in its place.
+    // The one-step scan's Reduce, where d is at least 2^14 and so value * r below 2^50, given
+    // also scaledValue, value / ReciprocalScale, for r scaled by as much; a kernel may put a
+    // cheaper form in its place.
     template <typename Doubles>
-    [[SEARCH_KERNEL_TARGET]] static Doubles ReduceSmallQuotient(Doubles value, Doubles d, Doubles r)
+    [[SEARCH_KERNEL_TARGET]] static Doubles ReduceSmallQuotient(Doubles value, Doubles scaledValue,
+                                                                Doubles d, Doubles r)
     {
+        static_assert(Lanes::ReciprocalScale == 1,
+                      "a kernel with scaled reciprocals reduces itself");
+        static_cast<void>(scaledValue);
         return Lanes::Reduce(value, d, r);
     }
 
@@ -331,7 +378,8 @@ template <typename Lanes> struct LanesOfDoubles {
             const Doubles remainder = Lanes::Reduce(n.High, d, r);
             return Lanes::EqualLanes(Lanes::Reduce(remainder + n.Low, d, r), Broadcast(0.0));
         } else {
-            return Lanes::EqualLanes(Lanes::ReduceSmallQuotient(n.High, d, r), n.NegatedLow);
+            return Lanes::EqualLanes(Lanes::ReduceSmallQuotient(n.High, n.ScaledHigh, d, r),
+                                     n.NegatedLow);
         }
     }
 };
@@ -353,7 +401,11 @@ template <typename Lanes> struct LanesCarryingReciprocals : LanesOfDoubles<Lanes
     [[SEARCH_KERNEL_TARGET]] static Vector Load(const std::array<std::uint64_t, Width>& candidates)
     {
         const auto d = Base::Load(candidates);
-        return {d, Lanes::Reciprocal(d)};
+        if constexpr (Lanes::ReciprocalScale == 1) {
+            return {d, Lanes::Reciprocal(d)};
+        } else {
+            return {d, Lanes::Reciprocal(d) * Base::Broadcast(Lanes::ReciprocalScale)};
+        }
     }
 
     template <bool TwoSteps>
@@ -369,16 +421,23 @@ template <typename Lanes> struct LanesCarryingReciprocals : LanesOfDoubles<Lanes
 
     // The one-step test of the vector whose candidates lie offsets past first, where
     // CarriesReciprocalsAlone<Lanes>: one pass over each vector a block, so that its candidates
-    // live no longer than the pass. The reciprocals come carried from the block before (or fresh,
-    // in the scan's first block) and are brought to these candidates first, which spares working
-    // out the next block's candidates as well.
-    template <typename Doubles, std::size_t Width>
+    // live no longer than the pass. The reciprocals, scaled by ReciprocalScale, the block's span,
+    // come carried from the block before (or fresh, in the scan's first block) and are brought to
+    // these candidates first, which spares working out the next block's candidates as well: by
+    // Lanes::ScaledNewtonStep(d, s), a step towards span/d, or by Lanes::SeriesStep(s), s - s^2,
+    // nearly span/d when s is nearly span/(d - span).
+    template <bool StepIsNewton, typename Doubles, std::size_t Width>
     [[SEARCH_KERNEL_TARGET]] static auto
     StepThenDivisorLanes(const Dividend& n, Vector& vector, Doubles first,
                          const std::array<double, Width>& offsets)
     {
+        static_assert(Lanes::ReciprocalScale == BlockSpan<Lanes>, "reciprocals scaled by the span");
         const Doubles d = first + Base::FromDoubles(offsets);
-        vector.Reciprocals = Lanes::NewtonStep(d, vector.Reciprocals);
+        if constexpr (StepIsNewton) {
+            vector.Reciprocals = Lanes::ScaledNewtonStep(d, vector.Reciprocals);
+        } else {
+            vector.Reciprocals = Lanes::SeriesStep(vector.Reciprocals);
+        }
         return Base::template LanesDividing<false>(n, d, vector.Reciprocals);
     }
 

@@ -284,6 +284,31 @@ TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWhereTheSearchTake
     }
 }
 
+// From 2^28 on AVX2 and AVX-512 bring their reciprocals along by a Newton step only in the first
+// block of every eight, and by the series step in the others, whose error adds up block by block
+// in one direction. p lies in the last block of each of the first three groups past 2^28, and in
+// eight blocks in a row past 2^27.75, where groups started there or lower would end: each path
+// fails some of them once the series starts there, once its groups are twice as long, or once it
+// leaves out their Newton steps. The searches cost as much as p is large.
+const LargeProduct SeriesStepProducts[] = {
+    {268437329, 68718997241}, {268439009, 68718567179}, {268440691, 68718136567},
+    {225730031, 81720380701}, {225730259, 81720298117}, {225730409, 81720243859},
+    {225730669, 81720149741}, {225730891, 81720069373}, {225731101, 81719993317},
+    {225731309, 81719918047}, {225731521, 81719841299},
+};
+
+TEST_P(SearchDivisorPaths, SlowFindsTheSmallerPrimeOfLargeProductsWhereTheSeriesStepCarries)
+{
+    for (const LargeProduct& product : SeriesStepProducts) {
+        ASSERT_LE(product.p, Largest / product.q);
+        const u64 x = product.p * product.q;
+        ExtendedReal factor = 0;
+        EXPECT_FALSE(SearchDivisorOnPath(GetParam(), static_cast<ExtendedReal>(x), factor))
+            << "x = " << x;
+        EXPECT_EQ(static_cast<u64>(factor), product.p) << "x = " << x;
+    }
+}
+
 TEST_P(SearchDivisorPaths, SlowFindsTheLargestPrimeBelow2To64Prime)
 {
     ExtendedReal factor = -1;
