@@ -5,7 +5,8 @@
 // against the remainder, on multiples of the candidate and their neighbours; its whole search
 // against the plain 6k - 1, 6k + 1 loop, on values whose first divisor is small; and its search of
 // products of two primes p <= q, whose first divisor is p, with p up to where every path carries
-// its reciprocals from block to block and q as large as the input asks, up to the largest that
+// its reciprocals from block to block, or in the first blocks past 2^28, where the x86 paths
+// bring them along by the series step, and q as large as the input asks, up to the largest that
 // keeps the product below 2^64.
 #include "SearchPath.h"
 
@@ -27,6 +28,7 @@ constexpr u64 LastDivisor = (u64{1} << 32) + 7;
 // as p is large (the portable path's the longest).
 constexpr u64 LargestSmallFactor = u64{1} << 16;
 constexpr u64 LargestPrimeFactor = u64{1} << 28;
+constexpr u64 SeriesStepSpan = u64{1} << 22;
 constexpr u64 LargestPrimeFactorOnThePortablePath = u64{1} << 22;
 
 u64 Take(const std::uint8_t*& data, std::size_t& size)
@@ -129,10 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const u64 expected = searchable ? FirstDivisorByIntegers(x) : 0;
 
     // p from 7 up, of as many bits as the input asks, so that small ones come as often as large
-    // ones; q from p up, as far as the input asks or, every other time, the largest prime that
-    // keeps p * q below 2^64, which makes the quotients as large as they get for p.
-    const int bits = 3 + static_cast<int>(pick % 256 % 26);
-    u64 p = 7 + a % std::min(u64{1} << bits, LargestPrimeFactor - 7);
+    // ones, or past 2^28; q from p up, as far as the input asks or, every other time, the largest
+    // prime that keeps p * q below 2^64, which makes the quotients as large as they get for p.
+    const int bits = 3 + static_cast<int>(pick % 256 % 27);
+    u64 p = bits <= 28 ? 7 + a % std::min(u64{1} << bits, LargestPrimeFactor - 7)
+                       : LargestPrimeFactor + a % SeriesStepSpan;
     while (!IsPrime(p)) {
         ++p;
     }

@@ -28,10 +28,15 @@ def read_functions(program):
 
 
 def reached_from(functions, lanes):
-    """The instructions of the kernel's entry points and of every function they branch to."""
+    """The instructions of the kernel's entry points and of every function they branch to.
+
+    The compiler may split part of an entry point into a clone of its own ("[clone .part.0]"),
+    which the entry point branches to.
+    """
     pending = [name for name in functions
                if re.search(rf" \(anonymous namespace\)::(FirstDivisor|Divides)"
-                           rf"<\(anonymous namespace\)::{lanes}>\(", name)]
+                           rf"<\(anonymous namespace\)::{lanes}>\(", name)
+               and " [clone " not in name]
     if len(pending) != 2:
         sys.exit(f"expected the two entry points of {lanes}, found {pending}")
     seen, instructions = set(pending), []
