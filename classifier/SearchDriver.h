@@ -178,14 +178,15 @@ template <typename Lanes, typename LaneSet>
 template <typename Lanes> constexpr std::uint64_t SeriesFrom = UINT64_MAX;
 template <typename Lanes> constexpr int NewtonEvery = 1;
 
-// Tests the block that starts at blockFirst; returns the first divisor met, or 0. With
-// CarriesReciprocalsAlone<Lanes> its one-step form brings each lane's reciprocal to the block
-// first, by a Newton step or, where StepIsNewton is false, by the series step; the other forms
-// bring the candidates along to the next block after.
+// Tests the block that starts at blockFirst: whether any of its candidates divides n, the first
+// that does then in divisor. With CarriesReciprocalsAlone<Lanes> its one-step form brings each
+// lane's reciprocal to the block first, by a Newton step or, where StepIsNewton is false, by the
+// series step; the other forms bring the candidates along to the next block after.
 template <typename Lanes, bool TwoSteps, bool StepIsNewton>
-[[SEARCH_KERNEL_TARGET, gnu::always_inline]] inline std::uint64_t
-TestBlock(const typename Lanes::Dividend& n,
-          typename Lanes::Vector (&candidates)[Lanes::VectorsPerBlock], std::uint64_t blockFirst)
+[[SEARCH_KERNEL_TARGET, gnu::always_inline]] inline bool
+BlockHoldsDivisor(const typename Lanes::Dividend& n,
+                  typename Lanes::Vector (&candidates)[Lanes::VectorsPerBlock],
+                  std::uint64_t blockFirst, std::uint64_t& divisor)
 {
     constexpr int VectorsPerBlock = Lanes::VectorsPerBlock;
     using LaneSet = decltype(Lanes::template DivisorLanes<TwoSteps>(n, candidates[0]));
@@ -211,7 +212,8 @@ TestBlock(const typename Lanes::Dividend& n,
         for (int v = 0; v < VectorsPerBlock; ++v) {
             blockLanes |= std::uint64_t{LaneBits<Lanes>(lanes[v])} << (Lanes::Width * v);
         }
-        return blockFirst + LaneDistance<Lanes>(std::countr_zero(blockLanes));
+        divisor = blockFirst + LaneDistance<Lanes>(std::countr_zero(blockLanes));
+        return true;
     }
     if constexpr (TwoSteps || !CarriesReciprocalsAlone<Lanes>) {
 #pragma GCC unroll 16
@@ -219,7 +221,7 @@ TestBlock(const typename Lanes::Dividend& n,
             candidates[v] = Lanes::template Advance<TwoSteps>(candidates[v], BlockSpan<Lanes>);
         }
     }
-    return 0;
+    return false;
 }
 
 // Tests whole blocks from blockFirst (the block's first candidate) while it is below
@@ -235,13 +237,14 @@ ScanBlocks(const typename Lanes::Dividend& n, std::uint64_t& blockFirst, std::ui
     for (int v = 0; v < Lanes::VectorsPerBlock; ++v) {
         candidates[v] = CandidatesFrom<Lanes>(blockFirst, v);
     }
+    std::uint64_t divisor = 0;
     while (blockFirst < stopBefore) {
-        if (const auto divisor = TestBlock<Lanes, TwoSteps, true>(n, candidates, blockFirst)) {
+        if (BlockHoldsDivisor<Lanes, TwoSteps, true>(n, candidates, blockFirst, divisor)) {
             return divisor;
         }
         blockFirst += BlockSpan<Lanes>;
         for (int block = 1; block < NewtonEveryBlocks && blockFirst < stopBefore; ++block) {
-            if (const auto divisor = TestBlock<Lanes, TwoSteps, false>(n, candidates, blockFirst)) {
+            if (BlockHoldsDivisor<Lanes, TwoSteps, false>(n, candidates, blockFirst, divisor)) {
                 return divisor;
             }
             blockFirst += BlockSpan<Lanes>;
