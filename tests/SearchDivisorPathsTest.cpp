@@ -226,6 +226,23 @@ struct LargeProduct {
     u64 q;
 };
 
+// The search of p * q on the path, whose first divisor is p.
+testing::AssertionResult FindsTheSmallerPrime(SearchPath path, const LargeProduct& product)
+{
+    if (product.p > Largest / product.q) {
+        return testing::AssertionFailure() << product.p << " * " << product.q << " is past 2^64";
+    }
+    const u64 x = product.p * product.q;
+    ExtendedReal factor = 0;
+    const bool prime = SearchDivisorOnPath(path, static_cast<ExtendedReal>(x), factor);
+    if (!prime && static_cast<u64>(factor) == product.p) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "x = " << x << ": got " << (prime ? "prime" : "composite") << " with factor "
+           << static_cast<u64>(factor) << ", expected " << product.p;
+}
+
 // Where the search changes how it works out its quotients: from 2^14 on every path takes one
 // reduction step instead of two, and each lane's reciprocal is carried from block to block from
 // 2^25 on the Neon path (blocks of 30 from 7) and 2^27 on AVX2 and AVX-512 (210 from 11). The
@@ -275,12 +292,7 @@ const LargeProduct ShortcutProducts[] = {
 TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWhereTheSearchTakesAShortcut)
 {
     for (const LargeProduct& product : ShortcutProducts) {
-        ASSERT_LE(product.p, Largest / product.q);
-        const u64 x = product.p * product.q;
-        ExtendedReal factor = 0;
-        EXPECT_FALSE(SearchDivisorOnPath(GetParam(), static_cast<ExtendedReal>(x), factor))
-            << "x = " << x;
-        EXPECT_EQ(static_cast<u64>(factor), product.p) << "x = " << x;
+        EXPECT_TRUE(FindsTheSmallerPrime(GetParam(), product));
     }
 }
 
@@ -300,12 +312,7 @@ const LargeProduct SeriesStepProducts[] = {
 TEST_P(SearchDivisorPaths, SlowFindsTheSmallerPrimeOfLargeProductsWhereTheSeriesStepCarries)
 {
     for (const LargeProduct& product : SeriesStepProducts) {
-        ASSERT_LE(product.p, Largest / product.q);
-        const u64 x = product.p * product.q;
-        ExtendedReal factor = 0;
-        EXPECT_FALSE(SearchDivisorOnPath(GetParam(), static_cast<ExtendedReal>(x), factor))
-            << "x = " << x;
-        EXPECT_EQ(static_cast<u64>(factor), product.p) << "x = " << x;
+        EXPECT_TRUE(FindsTheSmallerPrime(GetParam(), product));
     }
 }
 
