@@ -176,7 +176,7 @@ package() {
     shift 2
     rm -rf "$folder"
     scripts/copy-source-tree.sh "$folder/quandrel"
-    (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="$options parallel=$(nproc)" \
+    (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="${options:+$options }parallel=$(nproc)" \
         DEB_CXXFLAGS_APPEND=-Werror dpkg-buildpackage --no-sign "$@") >"$folder/build.log" 2>&1 &
     if ! wait $!; then
         tail -n 80 "$folder/build.log"
