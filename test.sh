@@ -168,15 +168,15 @@ run() {
 
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
-# Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with the
-# DEB_BUILD_OPTIONS and dpkg-buildpackage options given. Leaves the path of its .changes in
+# Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with its
+# build-time tests and the dpkg-buildpackage options given. Leaves the path of its .changes in
 # changes and its CMake build tree in tree.
 package() {
-    local folder=$1 options=$2
-    shift 2
+    local folder=$1
+    shift
     rm -rf "$folder"
     scripts/copy-source-tree.sh "$folder/quandrel"
-    (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="${options:+$options }parallel=$(nproc)" \
+    (cd "$folder/quandrel" && DEB_BUILD_OPTIONS="parallel=$(nproc)" \
         DEB_CXXFLAGS_APPEND=-Werror dpkg-buildpackage --no-sign "$@") >"$folder/build.log" 2>&1 &
     if ! wait $!; then
         tail -n 80 "$folder/build.log"
@@ -190,7 +190,7 @@ package() {
 # The package users install is the build the suites prove. The build makes the source package
 # too, which lintian checks with the binary one.
 stage "the Debian package, with its build-time tests"
-package build-deb/first ""
+package build-deb/first
 first=$changes
 first_tree=$tree
 
@@ -243,7 +243,7 @@ if $on_x86_64; then
     mkdir -p build-deb
     echo 'set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-aarch64;-L;/usr/aarch64-linux-gnu)' \
         >build-deb/arm64-emulator.cmake
-    CMAKE_TOOLCHAIN_FILE=$PWD/build-deb/arm64-emulator.cmake package build-deb/arm64 "" \
+    CMAKE_TOOLCHAIN_FILE=$PWD/build-deb/arm64-emulator.cmake package build-deb/arm64 \
         --build=binary --host-arch=arm64 --build-profiles=cross --no-check-builddeps
     tests/install/DebianPackageTest.sh "$changes"
     # README's build for arm64, configured: the flags of every compile command.

@@ -356,12 +356,11 @@ template <typename Lanes> struct LanesOfDoubles {
     // also scaledValue, value / ReciprocalScale, for r scaled by as much; a kernel may put a
     // cheaper form in its place.
     template <typename Doubles>
-    [[SEARCH_KERNEL_TARGET]] static Doubles ReduceSmallQuotient(Doubles value, Doubles scaledValue,
-                                                                Doubles d, Doubles r)
+    [[SEARCH_KERNEL_TARGET]] static Doubles
+    ReduceSmallQuotient(Doubles value, [[maybe_unused]] Doubles scaledValue, Doubles d, Doubles r)
     {
         static_assert(Lanes::ReciprocalScale == 1,
                       "a kernel with scaled reciprocals reduces itself");
-        static_cast<void>(scaledValue);
         return Lanes::Reduce(value, d, r);
     }
 
