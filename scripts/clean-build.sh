@@ -62,6 +62,16 @@ if ! grep -q "^$user:" /etc/subuid || ! grep -q "^$user:" /etc/subgid; then
     echo "giving root the subordinate ids $root_first-$last, which sbuild's unshare mode maps"
     usermod --add-subuids "$root_first-$last" --add-subgids "$root_first-$last" root
 fi
+# Debian 12's unshare (util-linux 2.38), run by root with --map-auto as autopkgtest's unshare runner
+# runs it, maps the first range in the file, whoever's it is: root's goes first.
+if [ "$user" = root ]; then
+    for file in /etc/subuid /etc/subgid; do
+        if [ "$(head -n 1 "$file" | cut -d: -f1)" != root ]; then
+            { grep '^root:' "$file"; grep -v '^root:' "$file"; } >"$file.new"
+            cat "$file.new" >"$file" && rm "$file.new"
+        fi
+    done
+fi
 
 # make_chroot VARIANT PATH: a chroot of the build machine's architecture, made once; written under
 # another name and renamed when whole, so that an interrupted run leaves nothing a later one
