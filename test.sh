@@ -4,10 +4,10 @@
 # Installs what is missing and tests what users get: the Debian package as dpkg-buildpackage
 # makes it, with its build-time tests, for amd64 and, cross-built, for arm64, whose tests run
 # under qemu; lintian's check of both; and, installed, its autopkgtests. Beside them: clang under
-# the sanitizers with the software ExtendedReal forced, where the number input is also fuzzed for
-# half a minute; and what only a developer's CMake build has (the benchmark, reuse lint, the flags
-# README's build compiles with), without compiling the program again. Every compiler treats
-# warnings as errors here, so a warning any of them finds stops the run.
+# the sanitizers on the code without Qt, with the software ExtendedReal forced, where the number
+# input is also fuzzed; and what only a developer's CMake build has (the benchmark, reuse lint,
+# the flags README's build compiles with), without compiling the program again. Every compiler
+# treats warnings as errors here, so a warning any of them finds stops the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -21,14 +21,14 @@ stage() {
 
 # What needs root runs in one process (scripts/root-steps.sh) beside this one, so that sudo asks
 # at most once, before anything is built. Unpacking packages keeps one processor busy at most, so
-# after the first batch, which the package's build needs, each batch installs while a build
-# compiles, in the order the stages need them, at a lower priority than the builds.
-batches=(build-deps "${source_packages[@]}"
-    --then "${test_build_packages[@]}" "${package_test_packages[@]}" "${sanitize_packages[@]}")
-desktop_batch=3
+# after the first batch each batch installs while a build compiles, in the order the stages need
+# them: the sanitized build needs no Qt and compiles while the package's Build-Depends install;
+# the later batches install at a lower priority than the builds.
+batches=(--wanted-first 2 "${source_packages[@]}" "${sanitize_packages[@]}"
+    --then build-deps
+    --then "${test_build_packages[@]}" "${package_test_packages[@]}")
 if $on_x86_64; then
     batches+=(--then build-deps:arm64 "${arm64_packages[@]}")
-    desktop_batch=4
 fi
 batches+=(--then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
 steps=$(mktemp -d)
@@ -91,11 +91,14 @@ finish() {
             cat "$steps/root.log"
         fi
     fi
-    if [ -n "${developer_build:-}" ] && [ -e build-deb/developer-build.status ] &&
-        [ "$(cat build-deb/developer-build.status)" != 0 ]; then
-        echo "== what only a developer's build has failed:"
-        tail -n 60 build-deb/developer-build.log
-    fi
+    local name
+    for name in ${beside_started[@]+"${beside_started[@]}"}; do
+        status=$(cat "build-deb/$name.status" 2>/dev/null || true)
+        if [ -n "$status" ] && [ "$status" != 0 ]; then
+            echo "== $name failed (exit status $status):"
+            tail -n 80 "build-deb/$name.log"
+        fi
+    done
     # The autopkgtests' log and what they leave, the end-to-end runs' pictures among them.
     if [ -e "$steps/autopkgtest.log" ]; then
         mkdir -p build-deb
@@ -156,18 +159,58 @@ wait_for_batch() {
     cat "$steps/batch-$1.log"
     echo "(the packages were ready $((SECONDS - since)) s after the build)"
 }
-stage "installing what building the package needs"
-wait_for_batch 1
-
-# Runs a long command in the background and waits for it: the shell handles a signal during
-# wait at once, but during a command in the foreground only once that command ends.
-run() {
-    "$@" &
-    wait $!
+# Runs a stage's work beside the others: its output goes to build-deb/NAME.log and its exit status
+# to build-deb/NAME.status. A failure ends the run at once, and the way out shows the log.
+beside_started=()
+declare -A beside_pids
+beside() {
+    local name=$1
+    shift
+    mkdir -p build-deb
+    rm -f "build-deb/$name.status"
+    (
+        status=0
+        "$@" >"build-deb/$name.log" 2>&1 || status=$?
+        echo "$status" >"build-deb/$name.status"
+        [ "$status" -eq 0 ] || kill -TERM $$
+    ) &
+    beside_started+=("$name")
+    beside_pids[$name]=$!
+}
+# Waits for what runs beside as NAME, and shows the last LINES of its log.
+wait_beside() {
+    wait "${beside_pids[$1]}" || true
+    [ "$(cat "build-deb/$1.status" 2>/dev/null)" = 0 ] || exit 1
+    tail -n "$2" "build-deb/$1.log"
 }
 
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
+
+stage "installing what the sanitized build needs"
+wait_for_batch 1
+
+# The software ExtendedReal is the code with the 128-bit integer arithmetic, where
+# UndefinedBehaviorSanitizer is worth most; the package's build proves the x87's, and the window,
+# which the sanitized build leaves out. Its fuzzer of ParseNumber, built where there is an x87 to
+# hold the software conversion against, then tries a set number of inputs: from the seeds, the
+# coverage it reaches stops growing after about a tenth of them.
+sanitized_build() {
+    cmake --preset sanitize --fresh && cmake --build --preset sanitize &&
+        ctest --preset sanitize || return
+    if $on_x86_64; then
+        # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.
+        mkdir -p build-sanitize/corpus
+        build-sanitize/fuzz/parse_number_fuzzer -runs=400000 -max_len=256 \
+            -artifact_prefix=build-sanitize/ build-sanitize/corpus fuzz/corpus
+    fi
+}
+stage "beside the next stages: the code without Qt under clang's ASan and UBSan, and its fuzzers"
+beside sanitized-build sanitized_build
+
+stage "installing what building the package needs"
+wait_for_batch 2
+
 # Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with its
 # build-time tests and the dpkg-buildpackage options given. Leaves the path of its .changes in
 # changes and its CMake build tree in tree.
@@ -194,7 +237,7 @@ package build-deb/first
 first=$changes
 first_tree=$tree
 
-wait_for_batch 2
+wait_for_batch 3
 tests/install/DebianPackageTest.sh "$first"
 debs=(build-deb/first/quandrel_*.deb)
 echo "$PWD/${debs[0]} $PWD/$(ls build-deb/first/quandrel_*.dsc)" >"$steps/package.new"
@@ -204,8 +247,7 @@ mv "$steps/package.new" "$steps/package"
 # compiles alone there. README's CMake build is configured, which writes every compile command,
 # and one small program of ours is built by it, to show the hardening those flags give. reuse
 # and the developer scripts' tests need no build. This work mostly keeps one processor busy or
-# waits on the scripts' stand-ins, so it runs beside the next builds; a failure ends the run at
-# once, the way out showing its log.
+# waits on the scripts' stand-ins, so it runs beside the next build.
 developer_build() {
     cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" >/dev/null &&
         cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map &&
@@ -215,26 +257,11 @@ developer_build() {
         tests/install/PackagerBuildTest.sh build build/bench/bare_window &&
         ctest --preset plain --label-regex '^repository$' --output-on-failure
 }
-stage "what only a developer's build has, beside the next builds: the benchmark, README's build flags, the repository"
-rm -f build-deb/developer-build.status
-(
-    status=0
-    developer_build >build-deb/developer-build.log 2>&1 || status=$?
-    echo "$status" >build-deb/developer-build.status
-    [ "$status" -eq 0 ] || kill -TERM $$
-) &
-developer_build=$!
-
-# The software ExtendedReal is the code with the 128-bit integer arithmetic, where
-# UndefinedBehaviorSanitizer is worth most; the package's build has proven the x87's. The
-# fuzzer, built where there is an x87 to hold the software conversion against, comes with this
-# build.
-stage "clang with AddressSanitizer and UndefinedBehaviorSanitizer, the software ExtendedReal forced"
-cmake --preset sanitize --fresh
-run cmake --build --preset sanitize
+stage "beside the next stages: what only a developer's build has (benchmark, flags, repository)"
+beside developer-build developer_build
 
 if $on_x86_64; then
-    wait_for_batch 3
+    wait_for_batch 4
     # The cross build's Build-Depends are installed without the nocheck ones, some of which
     # (qt6ct) cannot be installed for two architectures at once; the tests need only what the
     # native ones give. Its tests run in dh_auto_test under qemu-user, which a toolchain file that
@@ -251,37 +278,12 @@ if $on_x86_64; then
     tests/install/PackagerBuildTest.sh build-arm64 ""
 fi
 
-# The fuzzer runs for a set time, on one processor beside the sanitized tests and those under qemu.
-if $on_x86_64; then
-    stage "libFuzzer on ParseNumber for 30 seconds in the background"
-    mkdir -p build-sanitize/corpus
-    # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.
-    build-sanitize/fuzz/parse_number_fuzzer -max_total_time=30 -max_len=256 \
-        -artifact_prefix=build-sanitize/ build-sanitize/corpus fuzz/corpus \
-        >build-sanitize/fuzz.log 2>&1 &
-    fuzzer=$!
-fi
-
-# The window tests list a case for each desktop style installed, when they run.
-wait_for_batch "$desktop_batch"
-stage "the sanitized build's tests"
-run ctest --preset sanitize
-
-if $on_x86_64; then
-    stage "the fuzzer's result"
-    status=0
-    wait "$fuzzer" || status=$?
-    if [ "$status" -ne 0 ]; then
-        tail -n 40 build-sanitize/fuzz.log
-        exit 1
-    fi
-    tail -n 1 build-sanitize/fuzz.log
-fi
+stage "the sanitized build and its fuzzers"
+wait_beside sanitized-build 1
+grep -E '^[0-9]+% tests passed' build-deb/sanitized-build.log
 
 stage "what only a developer's build has"
-wait "$developer_build" || true
-[ "$(cat build-deb/developer-build.status 2>/dev/null)" = 0 ] || exit 1
-cat build-deb/developer-build.log
+wait_beside developer-build 40
 
 stage "the autopkgtests of the installed package"
 wait_for autopkgtest.status

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing of the Debian packages named, in batches, one apt-get at a time:
 #
-#   install-packages.sh [--check] [--status-dir DIR] ITEM... [--then ITEM...]...
+#   install-packages.sh [--check] [--status-dir DIR [--wanted-first N]] ITEM... [--then ITEM...]...
 #
 # An ITEM is a package name, such as qt6-base-dev:arm64, which asks for another architecture's
 # package (dpkg is first told to accept it; a name without one asks for the native
@@ -14,7 +14,9 @@
 # as root.
 # With --status-dir, batch N's output goes to DIR/batch-N.log and its exit status, once it ends,
 # to DIR/batch-N.status, written whole, so that another process can wait for a batch; a failed
-# batch stops the rest.
+# batch stops the rest. The first batches, one or the number --wanted-first gives, are what the
+# builds wait for; the rest install at a lower priority, on what the builds leave of the
+# processors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,11 +25,13 @@ export DEBIAN_FRONTEND=noninteractive
 
 check_only=false
 status_dir=
+wanted_first=1
 batches=("")
 while [ $# -gt 0 ]; do
     case $1 in
     --check) check_only=true ;;
     --status-dir) status_dir=$2; shift ;;
+    --wanted-first) wanted_first=$2; shift ;;
     --then) batches+=("") ;;
     *) batches[-1]+="$1 " ;;
     esac
@@ -91,10 +95,13 @@ missing() {
 }
 
 # Called as a condition, as with --status-dir, a function runs without set -e: each failure here
-# returns by itself.
+# returns by itself. What was missing when the run began is still missing, but where an earlier
+# batch brought it in as a dependency, and then apt-get has nothing to do.
 install_batch() {
-    local items item
-    mapfile -t items < <(missing "$1")
+    local items=() item
+    for item in $1; do
+        [[ " ${all_missing[*]} " == *" $item "* ]] && items+=("$item")
+    done
     [ ${#items[@]} -eq 0 ] && return 0
     echo "Installing: ${items[*]}"
     local packages=()
@@ -131,15 +138,24 @@ done
 
 # A later batch installs while a build compiles against what the earlier ones installed, so it
 # must not upgrade any of that: a library and its other architecture's twin, say, which must be
-# of one version. Where a later batch would upgrade an installed package, it joins the first.
-for ((n = 1; n < ${#batches[@]} && ${#all_missing[@]} > 0; n++)); do
-    # shellcheck disable=SC2086
-    if simulate ${batches[n]} | grep -q '^Inst [^ ]* \['; then
-        echo "${batches[n]}would upgrade installed packages: installing it first"
-        batches[0]+="${batches[n]}"
-        batches[n]=""
-    fi
-done
+# of one version. Where a later batch would upgrade an installed package, it joins the first. Only
+# a package that apt could upgrade can be, so where an upgrade of everything would change nothing,
+# no batch needs asking.
+upgradable() {
+    local plan
+    plan=$(apt-get --simulate dist-upgrade 2>/dev/null) || return 0
+    grep -q '^Inst [^ ]* \[' <<<"$plan" || grep -q 'kept back' <<<"$plan"
+}
+if [ ${#all_missing[@]} -gt 0 ] && [ ${#batches[@]} -gt 1 ] && upgradable; then
+    for ((n = 1; n < ${#batches[@]}; n++)); do
+        # shellcheck disable=SC2086
+        if simulate ${batches[n]} | grep -q '^Inst [^ ]* \['; then
+            echo "${batches[n]}would upgrade installed packages: installing it first"
+            batches[0]+="${batches[n]}"
+            batches[n]=""
+        fi
+    done
+fi
 
 for ((n = 0; n < ${#batches[@]}; n++)); do
     if [ -z "$status_dir" ]; then
@@ -152,7 +168,5 @@ for ((n = 0; n < ${#batches[@]}; n++)); do
     echo "$status" >"$status_dir/batch-$((n + 1)).status.new"
     mv "$status_dir/batch-$((n + 1)).status.new" "$status_dir/batch-$((n + 1)).status"
     [ "$status" -eq 0 ] || exit "$status"
-    # What a reader waits for next is the build the first batch made possible, not the next
-    # batch: the rest install at a lower priority, on what the build leaves of the processors.
-    [ "$n" -gt 0 ] || renice -n 10 -p $$ >/dev/null
+    [ "$((n + 1))" -ne "$wanted_first" ] || renice -n 10 -p $$ >/dev/null
 done

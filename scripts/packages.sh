@@ -8,14 +8,18 @@
 
 # git, which gives the files a clone holds, that the package is built from.
 source_packages=(git)
-# The developer's builds: Ninja, which CMakePresets.json generates for; the benchmark; reuse, which
-# reads from git which files are the project's.
-test_build_packages=(ninja-build libbenchmark-dev reuse)
+# The sanitized build of the code without Qt, and its fuzzers: clang, whose runtime holds
+# libFuzzer; Ninja, which CMakePresets.json generates for; of the package's Build-Depends, those
+# this code and its tests need: CMake, pkg-config and MPFR, GoogleTest, every locale, and Python
+# for the test that reads the search kernels' instructions. It needs no Qt, so it compiles while
+# the rest of the Build-Depends install.
+sanitize_packages=(clang libclang-rt-dev ninja-build cmake pkgconf libmpfr-dev libgtest-dev
+    locales-all python3)
+# The developer's build: the benchmark; reuse, which reads from git which files are the project's.
+test_build_packages=(libbenchmark-dev reuse)
 # Checking the Debian package and testing it installed: lintian, hardening-check (devscripts) and
 # autopkgtest. dpkg-buildpackage and debhelper come with the Build-Depends.
 package_test_packages=(lintian devscripts autopkgtest)
-# The sanitized build, and the fuzzer: libFuzzer ships with clang's runtime.
-sanitize_packages=(clang libclang-rt-dev)
 # What building for arm64 takes beyond the package's Build-Depends, as build-essential does for a
 # native build: Debian's cross compiler; and for the arm64 package's tests, GoogleTest for arm64
 # and qemu to run them.

@@ -261,8 +261,7 @@ const LargeProduct ShortcutProducts[] = {
     {16433, 1122542692978093},
     {16447, 1121587163233981},
     {16453, 1121178148283563},
-    // just past 2^21, 2^22, 2^23, and 1000 past 2^24, 2^24.5, 2^24.75, 2^25, 2^25.5, 2^26,
-    // 2^26.5 and 2^26.75
+    // just past 2^21, 2^22, 2^23, and 1000 past 2^24, 2^24.5, 2^24.75, 2^25 and 2^25.5
     {2097211, 8795845565233},
     {4194353, 4397995131469},
     {8388673, 2199006216311},
@@ -271,14 +270,28 @@ const LargeProduct ShortcutProducts[] = {
     {28216813, 653750091191},
     {33555439, 549739315649},
     {47454139, 388727821409},
-    {67109923, 274873569317},
-    {94907287, 194365940243},
-    {112864217, 163441917721},
     // Neon's second and third one-step blocks past 2^25 (its first holds no prime)
     {33554467, 549755240387},
     {33554473, 549755142103},
     {33554501, 549754683367},
     {33554519, 549754388479},
+};
+
+TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWhereTheSearchTakesAShortcut)
+{
+    for (const LargeProduct& product : ShortcutProducts) {
+        EXPECT_TRUE(FindsTheSmallerPrime(GetParam(), product));
+    }
+}
+
+// The same about 2^27, where AVX2 and AVX-512 start carrying, on every path: x86 alone has those
+// two, and the native run, which runs the slow tests, proves them. Under the emulator these
+// searches were more than half of the search suite's time.
+const LargeProduct X86ShortcutProducts[] = {
+    // 1000 past 2^26, 2^26.5 and 2^26.75
+    {67109923, 274873569317},
+    {94907287, 194365940243},
+    {112864217, 163441917721},
     // the first three one-step blocks past 2^27 on AVX2 and AVX-512, the first and last prime of
     // each
     {134217757, 137438923753},
@@ -289,9 +302,9 @@ const LargeProduct ShortcutProducts[] = {
     {134218327, 137438340079},
 };
 
-TEST_P(SearchDivisorPaths, FindsTheSmallerPrimeOfLargeProductsWhereTheSearchTakesAShortcut)
+TEST_P(SearchDivisorPaths, SlowFindsTheSmallerPrimeOfLargeProductsWhereTheX86PathsTakeAShortcut)
 {
-    for (const LargeProduct& product : ShortcutProducts) {
+    for (const LargeProduct& product : X86ShortcutProducts) {
         EXPECT_TRUE(FindsTheSmallerPrime(GetParam(), product));
     }
 }

@@ -41,12 +41,17 @@ case $1 in
 esac
 STUB
 # apt-get records what it is asked to install, one line per call; simulating an install, it
-# shows as an upgrade each package named in $stubs/upgrades.
+# shows as an upgrade each package named in $stubs/upgrades, and simulating an upgrade of
+# everything, all of them.
 cat >"$stubs/apt-get" <<'STUB'
 #!/usr/bin/env bash
 if [ "$1" = --simulate ]; then
     # The Build-Depends are missing while $stubs/build-dep-fails exists.
     [ "$2" = build-dep ] && [ -e "$(dirname "$0")/build-dep-fails" ] && echo "Inst debhelper (13)"
+    if [ "$2" = dist-upgrade ]; then
+        sed '/^$/d; s/.*/Inst & [1.0] (2.0 Debian:13 [amd64])/' "$(dirname "$0")/upgrades"
+        exit 0
+    fi
     [ "$2" = install ] || exit 0
     for package in "${@:3}"; do
         grep -qx "$package" "$(dirname "$0")/upgrades" 2>/dev/null &&
@@ -101,6 +106,8 @@ check "" "git cmake:amd64" "git cmake:amd64"
 # beside it may compile against, goes first, before anything is built.
 check "" "git --then cmake --then ninja-build" $'git\ncmake\nninja-build'
 check "" "git --then cmake --then make ninja-build" $'git make ninja-build\ncmake' "ninja-build"
+# An upgrade waiting for a package that no batch needs changes no order.
+check "" "git --then cmake --then ninja-build" $'git\ncmake\nninja-build' "libc6"
 
 # With --status-dir, a batch whose Build-Depends fail to install fails, though the packages named
 # beside them install, and the batches after it are not tried.

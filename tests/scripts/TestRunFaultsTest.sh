@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # Runs test.sh, as a user with sudo, in a copy of the scripts it runs, against stand-ins for sudo,
-# apt-get, dpkg and dpkg-buildpackage, and provokes one fault a case. Every install after the
-# first, and every build that does not fail, takes a minute. Each fault must end the run within
-# seconds of it, well before then, with a failure, its cause shown, and no process of the run
-# left. Each stand-in that fails marks the moment in $STUBS/fault.
+# apt-get, dpkg, dpkg-buildpackage and cmake, and provokes one fault a case. Every install after
+# the first, and every build that does not fail, takes a minute. Each fault must end the run
+# within seconds of it, well before then, with a failure, its cause shown, and no process of the
+# run left. Each stand-in that fails marks the moment in $STUBS/fault.
 #   TestRunFaultsTest.sh SOURCE-DIR
 set -euo pipefail
 source_dir=$1
@@ -77,6 +77,17 @@ if [ "$FAULT" = build-fails ]; then
 fi
 exec sleep 60
 STUB
+# The sanitized build, which runs beside the package's from the first batch on.
+cat >"$stubs/cmake" <<'STUB'
+#!/usr/bin/env bash
+echo $$ >>"$STUBS/pids"
+if [ "$FAULT" = sanitized-build-fails ]; then
+    touch "$STUBS/fault"
+    echo "CMake Error: Could not read presets from $PWD" >&2
+    exit 1
+fi
+exec sleep 60
+STUB
 chmod +x "$stubs"/*
 
 # Whether any of the processes listed in the files given still runs.
@@ -129,5 +140,6 @@ done <<'CASES'
 sudo-refused|may not run sudo
 apt-get-update-fails|does not have a Release file&what runs as root failed (exit status 100):
 build-fails|dh_auto_configure: error
+sanitized-build-fails|sanitized-build failed (exit status 1):&CMake Error: Could not read presets
 root-side-killed|what runs as root failed (killed):
 CASES
