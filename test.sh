@@ -145,17 +145,16 @@ wait_for() {
     until [ -e "$steps/$1" ]; do
         if ! root_side_at_work && [ ! -e "$steps/$1" ]; then
             echo "== what runs as root ended before writing $1"
-            exit 1
+            return 1
         fi
         sleep 0.5
     done
 }
 # Waits for batch N and says how long the stages waited for it, which is time that the order of
-# batches can win.
+# batches can win; fails if it failed.
 wait_for_batch() {
     local since=$SECONDS
-    wait_for "batch-$1.status"
-    [ "$(cat "$steps/batch-$1.status")" = 0 ] || exit 1
+    wait_for "batch-$1.status" && [ "$(cat "$steps/batch-$1.status")" = 0 ] || return
     cat "$steps/batch-$1.log"
     echo "(the packages were ready $((SECONDS - since)) s after the build)"
 }
@@ -188,15 +187,17 @@ CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL
 
 stage "installing what the sanitized build needs"
-wait_for_batch 1
+wait_for_batch 1 || exit 1
 
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
 # UndefinedBehaviorSanitizer is worth most; the package's build proves the x87's, and the window,
 # which the sanitized build leaves out. Its fuzzer of ParseNumber, built where there is an x87 to
 # hold the software conversion against, then tries a set number of inputs: from the seeds, the
-# coverage it reaches stops growing after about a tenth of them.
+# coverage it reaches stops growing after about a tenth of them. It runs at a lower priority than
+# the package builds, which the rest of the run waits on, on what they leave of the processors.
 sanitized_build() {
-    cmake --preset sanitize --fresh && cmake --build --preset sanitize &&
+    renice -n 10 -p "$BASHPID" >/dev/null
+    cmake --preset sanitize --fresh && cmake --build --preset sanitize && wait_for_batch 2 &&
         ctest --preset sanitize || return
     if $on_x86_64; then
         # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.
@@ -209,7 +210,7 @@ stage "beside the next stages: the code without Qt under clang's ASan and UBSan,
 beside sanitized-build sanitized_build
 
 stage "installing what building the package needs"
-wait_for_batch 2
+wait_for_batch 2 || exit 1
 
 # Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with its
 # build-time tests and the dpkg-buildpackage options given. Leaves the path of its .changes in
@@ -237,7 +238,7 @@ package build-deb/first
 first=$changes
 first_tree=$tree
 
-wait_for_batch 3
+wait_for_batch 3 || exit 1
 tests/install/DebianPackageTest.sh "$first"
 debs=(build-deb/first/quandrel_*.deb)
 echo "$PWD/${debs[0]} $PWD/$(ls build-deb/first/quandrel_*.dsc)" >"$steps/package.new"
@@ -261,7 +262,7 @@ stage "beside the next stages: what only a developer's build has (benchmark, fla
 beside developer-build developer_build
 
 if $on_x86_64; then
-    wait_for_batch 4
+    wait_for_batch 4 || exit 1
     # The cross build's Build-Depends are installed without the nocheck ones, some of which
     # (qt6ct) cannot be installed for two architectures at once; the tests need only what the
     # native ones give. Its tests run in dh_auto_test under qemu-user, which a toolchain file that
@@ -286,7 +287,7 @@ stage "what only a developer's build has"
 wait_beside developer-build 40
 
 stage "the autopkgtests of the installed package"
-wait_for autopkgtest.status
+wait_for autopkgtest.status || exit 1
 [ "$(cat "$steps/autopkgtest.status")" = 0 ] || exit 1
 sed -n '/@@@@ summary/,$p' "$steps/autopkgtest.log"
 stage "done"

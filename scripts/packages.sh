@@ -9,12 +9,11 @@
 # git, which gives the files a clone holds, that the package is built from.
 source_packages=(git)
 # The sanitized build of the code without Qt, and its fuzzers: clang, whose runtime holds
-# libFuzzer; Ninja, which CMakePresets.json generates for; of the package's Build-Depends, those
-# this code and its tests need: CMake, pkg-config and MPFR, GoogleTest, every locale, and Python
-# for the test that reads the search kernels' instructions. It needs no Qt, so it compiles while
-# the rest of the Build-Depends install.
-sanitize_packages=(clang libclang-rt-dev ninja-build cmake pkgconf libmpfr-dev libgtest-dev
-    locales-all python3)
+# libFuzzer; Ninja, which CMakePresets.json generates for; and of the package's Build-Depends
+# those that compiling this code and its tests needs: CMake, pkg-config, MPFR and GoogleTest. It
+# needs no Qt, so it compiles while the rest of the Build-Depends install; its tests run once they
+# have, with every locale and Python.
+sanitize_packages=(clang libclang-rt-dev ninja-build cmake pkgconf libmpfr-dev libgtest-dev)
 # The developer's build: the benchmark; reuse, which reads from git which files are the project's.
 test_build_packages=(libbenchmark-dev reuse)
 # Checking the Debian package and testing it installed: lintian, hardening-check (devscripts) and
