@@ -22,15 +22,18 @@ stage() {
 # What needs root runs in one process (scripts/root-steps.sh) beside this one, so that sudo asks
 # at most once, before anything is built. Unpacking packages keeps one processor busy at most, so
 # after the first batch each batch installs while a build compiles, in the order the stages need
-# them: the sanitized build needs no Qt and compiles while the package's Build-Depends install;
-# the later batches install at a lower priority than the builds.
+# them: the sanitized build needs no Qt and compiles while the package's Build-Depends install,
+# with the desktop styles its window tests draw under; what checks the package and its
+# autopkgtests need, which take longest after it, come next.
 batches=(--wanted-first 2 "${source_packages[@]}" "${sanitize_packages[@]}"
-    --then build-deps
-    --then "${test_build_packages[@]}" "${package_test_packages[@]}")
+    --then build-deps "${desktop_packages[@]}"
+    --then "${package_test_packages[@]}" "${autopkgtest_packages[@]}")
+developer_batch=4
 if $on_x86_64; then
     batches+=(--then build-deps:arm64 "${arm64_packages[@]}")
+    developer_batch=5
 fi
-batches+=(--then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
+batches+=(--then "${test_build_packages[@]}")
 steps=$(mktemp -d)
 root_pid=
 
@@ -250,7 +253,9 @@ mv "$steps/package.new" "$steps/package"
 # and the developer scripts' tests need no build. This work mostly keeps one processor busy or
 # waits on the scripts' stand-ins, so it runs beside the next build.
 developer_build() {
-    cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" >/dev/null &&
+    wait_for_batch "$developer_batch" &&
+        cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" \
+            >/dev/null &&
         cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map &&
         ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output-on-failure &&
         cmake --preset plain --fresh >/dev/null &&

@@ -79,10 +79,8 @@ while [ ! -e "$steps/package" ]; do
     sleep 0.5
 done
 read -r deb dsc <"$steps/package"
-# The autopkgtests run beside the later builds, which the run waits for first. At the builds'
-# priority they took as much from the builds as they gave back at the end: 730 s against 716 s
-# on a fresh Debian 13.
-renice -n 10 -p $$ >/dev/null
+# The autopkgtests run beside the later builds, at their priority: they mostly wait on the
+# sessions they start, and starved of the processors they ended the run, after every build.
 status=0
 step autopkgtest --output-dir "$steps/autopkgtest" "$deb" "$dsc" -- null \
     >"$steps/autopkgtest.log" 2>&1 || status=$?
