@@ -23,17 +23,15 @@ stage() {
 # at most once, before anything is built. Unpacking packages keeps one processor busy at most, so
 # after the first batch each batch installs while a build compiles, in the order the stages need
 # them: the sanitized build needs no Qt and compiles while the package's Build-Depends install,
-# with the desktop styles its window tests draw under; what checks the package and its
-# autopkgtests need, which take longest after it, come next.
+# with the desktop styles its window tests draw under; then what checks the package and what the
+# arm64 build needs, which follow it at once; then what the autopkgtests need, and the benchmark.
 batches=(--wanted-first 2 "${source_packages[@]}" "${sanitize_packages[@]}"
     --then build-deps "${desktop_packages[@]}"
-    --then "${package_test_packages[@]}" "${autopkgtest_packages[@]}")
-developer_batch=4
+    --then "${package_test_packages[@]}")
 if $on_x86_64; then
-    batches+=(--then build-deps:arm64 "${arm64_packages[@]}")
-    developer_batch=5
+    batches+=(build-deps:arm64 "${arm64_packages[@]}")
 fi
-batches+=(--then "${test_build_packages[@]}")
+batches+=(--then "${autopkgtest_packages[@]}" --then "${test_build_packages[@]}")
 steps=$(mktemp -d)
 root_pid=
 
@@ -195,19 +193,22 @@ wait_for_batch 1 || exit 1
 # The software ExtendedReal is the code with the 128-bit integer arithmetic, where
 # UndefinedBehaviorSanitizer is worth most; the package's build proves the x87's, and the window,
 # which the sanitized build leaves out. Its fuzzer of ParseNumber, built where there is an x87 to
-# hold the software conversion against, then tries a set number of inputs: from the seeds, the
-# coverage it reaches stops growing after about a tenth of them. It runs at a lower priority than
-# the package builds, which the rest of the run waits on, on what they leave of the processors.
+# hold the software conversion against, reads in the C locale and runs at once, on a set number
+# of inputs: from the seeds, the coverage it reaches stops growing after about a tenth of them.
+# This work runs at a lower priority than the package builds, which the rest of the run waits on,
+# on what they leave of the processors.
 sanitized_build() {
     renice -n 10 -p "$BASHPID" >/dev/null
-    cmake --preset sanitize --fresh && cmake --build --preset sanitize && wait_for_batch 2 &&
-        ctest --preset sanitize || return
+    cmake --preset sanitize --fresh && cmake --build --preset sanitize || return
     if $on_x86_64; then
         # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.
         mkdir -p build-sanitize/corpus
         build-sanitize/fuzz/parse_number_fuzzer -runs=400000 -max_len=256 \
-            -artifact_prefix=build-sanitize/ build-sanitize/corpus fuzz/corpus
+            -artifact_prefix=build-sanitize/ build-sanitize/corpus fuzz/corpus || return
     fi
+    # The suites read every locale, and Python reads the search kernels' instructions: both come
+    # with the Build-Depends.
+    wait_for_batch 2 && ctest --preset sanitize
 }
 stage "beside the next stages: the code without Qt under clang's ASan and UBSan, and its fuzzers"
 beside sanitized-build sanitized_build
@@ -253,7 +254,7 @@ mv "$steps/package.new" "$steps/package"
 # and the developer scripts' tests need no build. This work mostly keeps one processor busy or
 # waits on the scripts' stand-ins, so it runs beside the next build.
 developer_build() {
-    wait_for_batch "$developer_batch" &&
+    wait_for_batch 5 &&
         cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" \
             >/dev/null &&
         cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map &&
@@ -267,7 +268,6 @@ stage "beside the next stages: what only a developer's build has (benchmark, fla
 beside developer-build developer_build
 
 if $on_x86_64; then
-    wait_for_batch 4 || exit 1
     # The cross build's Build-Depends are installed without the nocheck ones, some of which
     # (qt6ct) cannot be installed for two architectures at once; the tests need only what the
     # native ones give. Its tests run in dh_auto_test under qemu-user, which a toolchain file that
@@ -285,8 +285,8 @@ if $on_x86_64; then
 fi
 
 stage "the sanitized build and its fuzzers"
-wait_beside sanitized-build 1
-grep -E '^[0-9]+% tests passed' build-deb/sanitized-build.log
+wait_beside sanitized-build 0
+grep -E '^#[0-9]+[[:space:]]+DONE|^[0-9]+% tests passed' build-deb/sanitized-build.log
 
 stage "what only a developer's build has"
 wait_beside developer-build 40
