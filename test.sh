@@ -22,16 +22,19 @@ stage() {
 # What needs root runs in one process (scripts/root-steps.sh) beside this one, so that sudo asks
 # at most once, before anything is built. Unpacking packages keeps one processor busy at most, so
 # after the first batch each batch installs while a build compiles, in the order the stages need
-# them: the sanitized build needs no Qt and compiles while the package's Build-Depends install,
-# with the desktop styles its window tests draw under; then what checks the package and what the
-# arm64 build needs, which follow it at once; then what the autopkgtests need, and the benchmark.
-batches=(--wanted-first 2 "${source_packages[@]}" "${sanitize_packages[@]}"
-    --then build-deps "${desktop_packages[@]}"
+# them: the sanitized build needs no Qt and compiles while the package's Build-Depends install;
+# then what checks the package and what the arm64 build needs, which follow it at once; then what
+# the autopkgtests need, with the desktop styles, and the benchmark. The autopkgtests install the
+# package, and so start only once every batch has installed: the batches install at the builds'
+# priority.
+batches=("${source_packages[@]}" "${sanitize_packages[@]}"
+    --then build-deps
     --then "${package_test_packages[@]}")
 if $on_x86_64; then
     batches+=(build-deps:arm64 "${arm64_packages[@]}")
 fi
-batches+=(--then "${autopkgtest_packages[@]}" --then "${test_build_packages[@]}")
+batches+=(--then "${autopkgtest_packages[@]}" "${desktop_packages[@]}"
+    --then "${test_build_packages[@]}")
 steps=$(mktemp -d)
 root_pid=
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing of the Debian packages named, in batches, one apt-get at a time:
 #
-#   install-packages.sh [--check] [--status-dir DIR [--wanted-first N]] ITEM... [--then ITEM...]...
+#   install-packages.sh [--check] [--status-dir DIR] ITEM... [--then ITEM...]...
 #
 # An ITEM is a package name, such as qt6-base-dev:arm64, which asks for another architecture's
 # package (dpkg is first told to accept it; a name without one asks for the native
@@ -14,9 +14,7 @@
 # as root.
 # With --status-dir, batch N's output goes to DIR/batch-N.log and its exit status, once it ends,
 # to DIR/batch-N.status, written whole, so that another process can wait for a batch; a failed
-# batch stops the rest. The first batches, one or the number --wanted-first gives, are what the
-# builds wait for; the rest install at a lower priority, on what the builds leave of the
-# processors.
+# batch stops the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,13 +23,11 @@ export DEBIAN_FRONTEND=noninteractive
 
 check_only=false
 status_dir=
-wanted_first=1
 batches=("")
 while [ $# -gt 0 ]; do
     case $1 in
     --check) check_only=true ;;
     --status-dir) status_dir=$2; shift ;;
-    --wanted-first) wanted_first=$2; shift ;;
     --then) batches+=("") ;;
     *) batches[-1]+="$1 " ;;
     esac
@@ -168,5 +164,4 @@ for ((n = 0; n < ${#batches[@]}; n++)); do
     echo "$status" >"$status_dir/batch-$((n + 1)).status.new"
     mv "$status_dir/batch-$((n + 1)).status.new" "$status_dir/batch-$((n + 1)).status"
     [ "$status" -eq 0 ] || exit "$status"
-    [ "$((n + 1))" -ne "$wanted_first" ] || renice -n 10 -p $$ >/dev/null
 done
