@@ -23,18 +23,17 @@ stage() {
 # at most once, before anything is built. Unpacking packages keeps one processor busy at most, so
 # after the first batch each batch installs while a build compiles, in the order the stages need
 # them: the sanitized build needs no Qt and compiles while the package's Build-Depends install;
-# then what checks the package and what the arm64 build needs, which follow it at once; then what
-# the autopkgtests need, with the desktop styles, and the benchmark. The autopkgtests install the
+# then what checks the package, the developer's build and the arm64 build need, which follow it
+# at once; then what the autopkgtests need, with the desktop styles. The autopkgtests install the
 # package, and so start only once every batch has installed: the batches install at the builds'
 # priority.
 batches=("${source_packages[@]}" "${sanitize_packages[@]}"
     --then build-deps
-    --then "${package_test_packages[@]}")
+    --then "${package_test_packages[@]}" "${test_build_packages[@]}")
 if $on_x86_64; then
     batches+=(build-deps:arm64 "${arm64_packages[@]}")
 fi
-batches+=(--then "${autopkgtest_packages[@]}" "${desktop_packages[@]}"
-    --then "${test_build_packages[@]}")
+batches+=(--then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
 steps=$(mktemp -d)
 root_pid=
 
@@ -257,7 +256,7 @@ mv "$steps/package.new" "$steps/package"
 # and the developer scripts' tests need no build. This work mostly keeps one processor busy or
 # waits on the scripts' stand-ins, so it runs beside the next build.
 developer_build() {
-    wait_for_batch 5 &&
+    wait_for_batch 3 &&
         cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" \
             >/dev/null &&
         cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map &&
@@ -273,9 +272,12 @@ beside developer-build developer_build
 if $on_x86_64; then
     # The cross build's Build-Depends are installed without the nocheck ones, some of which
     # (qt6ct) cannot be installed for two architectures at once; the tests need only what the
-    # native ones give. Its tests run in dh_auto_test under qemu-user, which a toolchain file that
-    # CMake reads from the environment names as the emulator of the configure debhelper makes.
+    # native ones give, and the desktop styles, which its window tests draw under: they come with
+    # the last batch, mostly installed by now. Its tests run in dh_auto_test under qemu-user, which
+    # a toolchain file that CMake reads from the environment names as the emulator of the
+    # configure debhelper makes.
     stage "the arm64 Debian package, cross-built, its tests under qemu"
+    wait_for_batch 4 || exit 1
     mkdir -p build-deb
     echo 'set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-aarch64;-L;/usr/aarch64-linux-gnu)' \
         >build-deb/arm64-emulator.cmake
