@@ -24,9 +24,9 @@ stage() {
 # after the first batch each batch installs while a build compiles, in the order the stages need
 # them: the sanitized build needs no Qt and compiles while the package's Build-Depends install;
 # then what checks the package, the developer's build and the arm64 build need, which follow it
-# at once; then what the autopkgtests need, with the desktop styles. The autopkgtests install the
-# package, and so start only once every batch has installed: the batches install at the builds'
-# priority.
+# at once; then what the autopkgtests need, with the desktop styles, which the window tests draw
+# under once they are in. The autopkgtests install the package, and so start only once every
+# batch has installed: the batches install at the builds' priority.
 batches=("${source_packages[@]}" "${sanitize_packages[@]}"
     --then build-deps
     --then "${package_test_packages[@]}" "${test_build_packages[@]}")
@@ -272,12 +272,9 @@ beside developer-build developer_build
 if $on_x86_64; then
     # The cross build's Build-Depends are installed without the nocheck ones, some of which
     # (qt6ct) cannot be installed for two architectures at once; the tests need only what the
-    # native ones give, and the desktop styles, which its window tests draw under: they come with
-    # the last batch, mostly installed by now. Its tests run in dh_auto_test under qemu-user, which
-    # a toolchain file that CMake reads from the environment names as the emulator of the
-    # configure debhelper makes.
+    # native ones give. Its tests run in dh_auto_test under qemu-user, which a toolchain file that
+    # CMake reads from the environment names as the emulator of the configure debhelper makes.
     stage "the arm64 Debian package, cross-built, its tests under qemu"
-    wait_for_batch 4 || exit 1
     mkdir -p build-deb
     echo 'set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-aarch64;-L;/usr/aarch64-linux-gnu)' \
         >build-deb/arm64-emulator.cmake
