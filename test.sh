@@ -244,11 +244,13 @@ package build-deb/first
 first=$changes
 first_tree=$tree
 
-wait_for_batch 3 || exit 1
-tests/install/DebianPackageTest.sh "$first"
+# The autopkgtests start as soon as the last batch has installed; lintian and the rest of the
+# package's checks need the third.
 debs=(build-deb/first/quandrel_*.deb)
 echo "$PWD/${debs[0]} $PWD/$(ls build-deb/first/quandrel_*.dsc)" >"$steps/package.new"
 mv "$steps/package.new" "$steps/package"
+wait_for_batch 3 || exit 1
+tests/install/DebianPackageTest.sh "$first"
 
 # The package's build tree has compiled the library the benchmark measures, so the benchmark
 # compiles alone there. README's CMake build is configured, which writes every compile command,
