@@ -201,7 +201,8 @@ wait_for_batch 1 || exit 1
 # on what they leave of the processors.
 sanitized_build() {
     renice -n 10 -p "$BASHPID" >/dev/null
-    cmake --preset sanitize --fresh && cmake --build --preset sanitize || return
+    # One compile at a time leaves a processor to dpkg while the Build-Depends install.
+    cmake --preset sanitize --fresh && cmake --build --preset sanitize --parallel 1 || return
     if $on_x86_64; then
         # A finding stays as build-sanitize/crash-*; the inputs found grow build-sanitize/corpus.
         mkdir -p build-sanitize/corpus

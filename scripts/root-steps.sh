@@ -72,6 +72,10 @@ step() {
     return "$status"
 }
 
+# Installing and the autopkgtests are the run's longest chain of steps that wait on each other,
+# and dpkg, which waits on the disk between its short bursts of work, was slowed threefold behind
+# the builds: both go before them.
+renice -n -5 -p $$ >/dev/null 2>&1
 step scripts/install-packages.sh --status-dir "$steps" "$@" || exit
 
 while [ ! -e "$steps/package" ]; do
@@ -79,8 +83,6 @@ while [ ! -e "$steps/package" ]; do
     sleep 0.5
 done
 read -r deb dsc <"$steps/package"
-# The autopkgtests run beside the later builds, at their priority: they mostly wait on the
-# sessions they start, and starved of the processors they ended the run, after every build.
 status=0
 step autopkgtest --output-dir "$steps/autopkgtest" "$deb" "$dsc" -- null \
     >"$steps/autopkgtest.log" 2>&1 || status=$?
