@@ -22,18 +22,18 @@ stage() {
 # What needs root runs in one process (scripts/root-steps.sh) beside this one, so that sudo asks
 # at most once, before anything is built. Unpacking packages keeps one processor busy at most, so
 # after the first batch each batch installs while a build compiles, in the order the stages need
-# them: the sanitized build needs no Qt and compiles while the package's Build-Depends install;
-# then what checks the package, the developer's build and the arm64 build need, which follow it
-# at once; then what the autopkgtests need, with the desktop styles, which the window tests draw
-# under once they are in. The autopkgtests install the package, and so start only once every
-# batch has installed: the batches install at the builds' priority.
+# them: the sanitized build needs no Qt and compiles, a file at a time, while the package's
+# Build-Depends install, and what checks the package, the developer's build and the arm64 build
+# need, with the desktop styles the window tests draw under; then, while the package builds, what
+# the autopkgtests need. Behind a build dpkg installs three times slower, and the autopkgtests,
+# which install the package, start only once every batch has installed.
 batches=("${source_packages[@]}" "${sanitize_packages[@]}"
     --then build-deps
-    --then "${package_test_packages[@]}" "${test_build_packages[@]}")
+    --then "${package_test_packages[@]}" "${test_build_packages[@]}" "${desktop_packages[@]}")
 if $on_x86_64; then
     batches+=(build-deps:arm64 "${arm64_packages[@]}")
 fi
-batches+=(--then "${autopkgtest_packages[@]}" "${desktop_packages[@]}")
+batches+=(--then "${autopkgtest_packages[@]}")
 steps=$(mktemp -d)
 root_pid=
 
@@ -216,8 +216,8 @@ sanitized_build() {
 stage "beside the next stages: the code without Qt under clang's ASan and UBSan, and its fuzzers"
 beside sanitized-build sanitized_build
 
-stage "installing what building the package needs"
-wait_for_batch 2 || exit 1
+stage "installing what building and checking the package needs"
+wait_for_batch 2 && wait_for_batch 3 || exit 1
 
 # Builds the Debian package in FOLDER from a copy of the tree as a clone holds it, with its
 # build-time tests and the dpkg-buildpackage options given. Leaves the path of its .changes in

@@ -72,10 +72,6 @@ step() {
     return "$status"
 }
 
-# Installing and the autopkgtests are the run's longest chain of steps that wait on each other,
-# and dpkg, which waits on the disk between its short bursts of work, was slowed threefold behind
-# the builds: both go before them.
-renice -n -5 -p $$ >/dev/null 2>&1
 step scripts/install-packages.sh --status-dir "$steps" "$@" || exit
 
 while [ ! -e "$steps/package" ]; do

@@ -4,7 +4,7 @@
 
 # Runs test.sh, as a user with sudo, in a copy of the scripts it runs, against stand-ins for sudo,
 # apt-get, dpkg, dpkg-buildpackage and cmake, and provokes one fault a case. Every install after
-# the first, and every build that does not fail, takes a minute. Each fault must end the run
+# the first two, and every build that does not fail, takes a minute. Each fault must end the run
 # within seconds of it, well before then, with a failure, its cause shown, and no process of the
 # run left. Each stand-in that fails marks the moment in $STUBS/fault.
 #   TestRunFaultsTest.sh SOURCE-DIR
@@ -62,7 +62,9 @@ update)
     exit 100
     ;;
 esac
+# The builds wait for the first two installs; every later one takes a minute.
 mkdir "$STUBS/installed-once" 2>/dev/null && exit 0
+mkdir "$STUBS/installed-twice" 2>/dev/null && exit 0
 echo $$ >>"$STUBS/pids"
 exec sleep 60
 STUB
