@@ -245,12 +245,10 @@ package build-deb/first
 first=$changes
 first_tree=$tree
 
-# The autopkgtests start as soon as the last batch has installed; lintian and the rest of the
-# package's checks need the third.
+# The autopkgtests start as soon as the last batch has installed, beside the package's checks.
 debs=(build-deb/first/quandrel_*.deb)
 echo "$PWD/${debs[0]} $PWD/$(ls build-deb/first/quandrel_*.dsc)" >"$steps/package.new"
 mv "$steps/package.new" "$steps/package"
-wait_for_batch 3 || exit 1
 tests/install/DebianPackageTest.sh "$first"
 
 # The package's build tree has compiled the library the benchmark measures, so the benchmark
@@ -259,9 +257,7 @@ tests/install/DebianPackageTest.sh "$first"
 # and the developer scripts' tests need no build. This work mostly keeps one processor busy or
 # waits on the scripts' stand-ins, so it runs beside the next build.
 developer_build() {
-    wait_for_batch 3 &&
-        cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" \
-            >/dev/null &&
+    cmake -DQUANDREL_BUILD_BENCHMARKS=ON -DCMAKE_VERBOSE_MAKEFILE=OFF "$first_tree" >/dev/null &&
         cmake --build "$first_tree" --target search_divisor_benchmark bare_window first_map &&
         ctest --test-dir "$first_tree" -R '^search_divisor_benchmark_runs$' --output-on-failure &&
         cmake --preset plain --fresh >/dev/null &&
