@@ -95,7 +95,7 @@ finish() {
         fi
     fi
     local name
-    for name in ${beside_started[@]+"${beside_started[@]}"}; do
+    for name in "${!beside_pids[@]}"; do
         status=$(cat "build-deb/$name.status" 2>/dev/null || true)
         if [ -n "$status" ] && [ "$status" != 0 ]; then
             echo "== $name failed (exit status $status):"
@@ -110,6 +110,8 @@ finish() {
     fi
     rm -rf "$steps" 2>/dev/null || echo "== could not remove $steps"
 }
+# What runs beside the stages (beside, below), by name, with its process.
+declare -A beside_pids
 trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
@@ -163,8 +165,6 @@ wait_for_batch() {
 }
 # Runs a stage's work beside the others: its output goes to build-deb/NAME.log and its exit status
 # to build-deb/NAME.status. A failure ends the run at once, and the way out shows the log.
-beside_started=()
-declare -A beside_pids
 beside() {
     local name=$1
     shift
@@ -176,7 +176,6 @@ beside() {
         echo "$status" >"build-deb/$name.status"
         [ "$status" -eq 0 ] || kill -TERM $$
     ) &
-    beside_started+=("$name")
     beside_pids[$name]=$!
 }
 # Waits for what runs beside as NAME, and shows the last LINES of its log.
