@@ -79,8 +79,15 @@ while [ ! -e "$steps/package" ]; do
     sleep 0.5
 done
 read -r deb dsc <"$steps/package"
+# The package installs as apt installs it for a user, its Depends resolved, and the autopkgtests
+# test what is installed, as debci tests the archive's package. Handed the .deb instead,
+# autopkgtest reinstalls it from an apt repository of its own before each test, dpkg's triggers
+# and all. --reinstall: a rerun's build has the version of the package the last run installed.
 status=0
-step autopkgtest --output-dir "$steps/autopkgtest" "$deb" "$dsc" -- null \
-    >"$steps/autopkgtest.log" 2>&1 || status=$?
+{
+    DEBIAN_FRONTEND=noninteractive step apt-get install --reinstall -y -qq \
+        --no-install-recommends "$deb" &&
+        step autopkgtest --no-built-binaries --output-dir "$steps/autopkgtest" "$dsc" -- null
+} >"$steps/autopkgtest.log" 2>&1 || status=$?
 say autopkgtest.status "$status"
 exit "$status"
