@@ -84,15 +84,25 @@ done
 
 # Named on the command line, the offscreen platform is a display: the window opens there, and the
 # program runs until it is stopped. Qt's log of its widgets' painting tells that the window was
-# drawn and handed to the platform, which it does only once the window is exposed.
+# drawn and handed to the platform, which it does only once the window is exposed; a second after
+# that, the program must still run.
+drawn='^qt\.widgets\.painting: Flushing .* of TForm1\('
 for option in -platform --platform; do
-    status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
         LC_ALL=C.UTF-8 QT_LOGGING_RULES="qt.widgets.painting=true" \
-        timeout 3 "$program" "$option" offscreen >/dev/null 2>"$scratch/err" </dev/null || status=$?
+        "$program" "$option" offscreen >/dev/null 2>"$scratch/err" </dev/null &
+    started=$!
+    for ((tries = 0; tries < 100; tries++)); do
+        grep -qE "$drawn" "$scratch/err" && break
+        sleep 0.1
+    done
+    sleep 1
+    kill -TERM "$started" 2>/dev/null || true
+    status=0
+    wait "$started" || status=$?
     others=$(grep -v '^qt\.widgets\.painting:' "$scratch/err" || true)
-    [ "$status" -eq 124 ] || fail "$option offscreen: ended with $status; stderr: $others"
-    grep -qE "^qt\.widgets\.painting: Flushing .* of TForm1\(" "$scratch/err" ||
+    [ "$status" -eq 143 ] || fail "$option offscreen: ended with $status; stderr: $others"
+    grep -qE "$drawn" "$scratch/err" ||
         fail "$option offscreen: the window was never drawn; stderr: $others"
 done
 echo "command line: ${#cases[@]} cases in ${#places[@]} places, and the offscreen platform by option"
