@@ -84,8 +84,9 @@ done
 
 # Named on the command line, the offscreen platform is a display: the window opens there, and the
 # program runs until it is stopped. Qt's log of its widgets' painting tells that the window was
-# drawn and handed to the platform, which it does only once the window is exposed; a second after
-# that, the program must still run.
+# drawn and handed to the platform, which it does only once the window is exposed. Beside the
+# builds the first drawing may take seconds, so it is awaited for up to ten; a second after it,
+# the program must still run.
 drawn='^qt\.widgets\.painting: Flushing .* of TForm1\('
 for option in -platform --platform; do
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch" \
